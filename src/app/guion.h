@@ -1,0 +1,46 @@
+// Input scripts for the headless game: which keys, joystick buttons and directions, and mouse
+// position and buttons are held at each frame, and which frames to photograph.
+//
+// One instruction a line; '#' starts a comment. Frames count from 1.
+//   frames N                 run N frames (default: the last frame named, or 1)
+//   A[-B] name name ...      hold these from frame A to frame B (inclusive; B defaults to A)
+//   shot A [file.png]        write a screenshot after frame A is drawn
+// Names: up down left right space return ctrl alt shift escape tab a s z x p f1..f12 0..9
+//        (keypad digits share the main row's), joy-up joy-down joy-left joy-right joy0..joy9,
+//        mouse=X,Y (the pointer, kept until moved again), click (left button), rclick.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TEntradaFrame {
+  std::vector<std::string> Teclas;  // names held this frame
+  std::optional<std::pair<int, int>> Raton;
+};
+
+struct TCaptura {
+  int Frame = 0;
+  std::string Archivo;
+};
+
+struct TGuion {
+  int Frames = 1;
+  std::vector<TCaptura> Capturas;
+  // Held names and mouse positions per frame range.
+  struct TTramo {
+    int Desde = 0, Hasta = 0;
+    std::vector<std::string> Nombres;
+    std::optional<std::pair<int, int>> Raton;
+  };
+  std::vector<TTramo> Tramos;
+
+  TEntradaFrame Entrada(int frame) const;
+};
+
+// Parses a script; on error returns nothing and writes "line N: reason" into `error`.
+std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error);
+
+// Sets the keyboard, joystick and mouse objects to exactly what is held (the mouse keeps its
+// position when the frame names none).
+void AplicarEntrada(const TEntradaFrame& entrada);

@@ -1,0 +1,97 @@
+#include "app/pantallas.h"
+
+#include "engine/graficos.h"
+#include "engine/plataforma.h"
+#include "engine/sprite.h"
+
+int PantallaActual = kPantallaLogo;
+int Destino = 0;
+bool Cerrando = false;
+bool Abriendo = false;
+double PosTelon = -640.0;
+double VelTelon = kVelocidadTelon;
+std::uint32_t TicksTelon = 0;
+
+namespace {
+// Indexed by screen code.
+TFuncionesPantalla pantallas[9] = {
+    {nullptr, nullptr},  // logo
+    {nullptr, nullptr},  // title
+    {nullptr, nullptr},  // options
+    {nullptr, nullptr},  // world map
+    {nullptr, nullptr},  // level play
+    {nullptr, nullptr},  // game over
+    {nullptr, nullptr},  // ending, first part
+    {nullptr, nullptr},  // ending, second part
+    {nullptr, nullptr},  // intro
+};
+
+const TFuncionesPantalla* Actual() {
+  return PantallaActual >= 0 && PantallaActual < 9 ? &pantallas[PantallaActual] : nullptr;
+}
+}  // namespace
+
+TFuncionesPantalla SustituirPantalla(int codigo, TFuncionesPantalla funciones) {
+  if (codigo < 0 || codigo >= 9) return {nullptr, nullptr};
+  const TFuncionesPantalla anterior = pantallas[codigo];
+  pantallas[codigo] = funciones;
+  return anterior;
+}
+
+void ActualizarPantalla() {
+  if (Abriendo || Cerrando) return;
+  if (const TFuncionesPantalla* p = Actual(); p && p->Actualizar) p->Actualizar();
+}
+
+void DibujarPantalla() {
+  Profundidad = 0.0;
+  if (const TFuncionesPantalla* p = Actual(); p && p->Dibujar) p->Dibujar();
+  DibujarTelon();
+  if (Cerrando) CambiarPantalla();
+  if (Abriendo) AvanzarTelon();
+  DibujarTelon();
+}
+
+void CerrarTelon(bool fundido) {
+  Cerrando = true;
+  PosTelon = -640.0;
+  VelTelon = kVelocidadTelon;
+  (void)fundido;
+}
+
+void CambiarPantalla() {
+  if (PosTelon >= 0) {
+    Cerrando = false;
+    EjecutarTransicion(Destino);
+  } else if (Ticks() - TicksTelon > kPausaTelon) {
+    PosTelon += VelTelon;
+    TicksTelon = Ticks();
+  }
+}
+
+void AbrirTelon() {
+  Abriendo = true;
+  PosTelon = 0.0;
+  VelTelon = kVelocidadTelon;
+}
+
+void AvanzarTelon() {
+  if (PosTelon >= 640) {
+    Abriendo = false;
+  } else if (Ticks() - TicksTelon > kPausaTelon) {
+    PosTelon += VelTelon;
+    TicksTelon = Ticks();
+  }
+}
+
+void DibujarTelon() {
+  const float x = static_cast<float>(PosTelon);
+  const float z = static_cast<float>(Profundidad);
+  TBackendGraficos& g = Graficos();
+  g.Color(0, 0, 0, 1);
+  const TVerticeDibujo t1[3] = {{x, 0, z, 0, 0}, {x, 480, z, 0, 0}, {x + 640, 480, z, 0, 0}};
+  const TVerticeDibujo t2[3] = {{x, 0, z, 0, 0}, {x + 640, 480, z, 0, 0}, {x + 640, 0, z, 0, 0}};
+  g.Triangulo(0, t1);
+  g.Triangulo(0, t2);
+  g.Color(1, 1, 1, 1);
+}

@@ -1,0 +1,67 @@
+#include "app/simulacion.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/juego.h"
+#include "app/pantallas.h"
+#include "engine/plataforma.h"
+#include "engine/programa.h"
+#include "engine/raton.h"
+#include "engine/temporizador.h"
+#include "engine/video.h"
+
+void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  MensajesSinVentana(true);
+  UsarRelojVirtual(inicio);
+  Salir = false;
+  RutaEjecutable = rutaJuego;
+  if (!RutaEjecutable.empty() && RutaEjecutable.back() != '/') RutaEjecutable += '/';
+  IniciarVideoGrabado();
+  CrearDispositivos();
+  Raton->Simulado = true;
+  IniciarJuego();
+}
+
+void FrameSimulado() {
+  Temporizador->Medir();
+  if (!Temporizador->FrameListo()) {
+    Temporizador->Esperar();  // on the virtual clock this moves time to the frame's start
+    Temporizador->Medir();
+  }
+  PasoFrame();
+  Temporizador->Avanzar();
+}
+
+int FramesSimulados(int n) {
+  int i = 0;
+  for (; i < n && !Salir; ++i) FrameSimulado();
+  return i;
+}
+
+void FinalizarSimulacion() {
+  LiberarGraficos();
+  FinalizarJuego();
+  LiberarDispositivos();
+  FinalizarSDL();
+}
+
+std::string LineaEstado() {
+  char linea[160];
+  std::snprintf(linea, sizeof linea, "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d",
+                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino);
+  return linea;
+}
+
+std::string CarpetaJuegoPruebas() {
+  if (const char* d = std::getenv("TOBOLINO_DIR_JUEGO"); d && *d) return std::string(d) + "/";
+#ifdef TOBOLINO_DIR_JUEGO
+  return std::string(TOBOLINO_DIR_JUEGO) + "/";
+#else
+  return CarpetaEjecutable();
+#endif
+}

@@ -1,0 +1,23 @@
+// Headless game: started as the program body starts it, on the virtual clock, the recording
+// graphics backend, dummy audio and scripted input, with the data of a game folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TEntradaFrame;
+
+// rutaJuego: the game folder (ending with '/'); inicio: the virtual clock's first tick.
+void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio = 1000);
+// Runs one 20 ms frame of the real frame loop.
+void FrameSimulado();
+// Runs frames until `n` frames have run or Salir is set; returns the frames run.
+int FramesSimulados(int n);
+// Frees everything as the program body's shutdown does.
+void FinalizarSimulacion();
+
+// One line of figures for the state log: screen, curtain, and what the modules add.
+std::string LineaEstado();
+
+// The game folder of this build, where tests find the data.
+std::string CarpetaJuegoPruebas();

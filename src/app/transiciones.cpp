@@ -1,0 +1,112 @@
+// The transition table: what happens under the covering curtain for each target code.
+#include "app/pantallas.h"
+#include "engine/raton.h"
+#include "engine/video.h"
+
+namespace {
+
+void SituarRaton(int x, int y) {
+  if (Raton) Raton->Situar(x, y);
+}
+
+// Title: exit button or Escape.
+void Transicion0() {
+  PantallaActual = kPantallaLogo;
+  Salir = true;
+}
+
+// Logo: time out or key.
+void Transicion1() {
+  SituarRaton(320, 240);
+  PantallaActual = kPantallaTitulo;
+  AbrirTelon();
+}
+
+// Title: Tab or options button.
+void Transicion2() {
+  SituarRaton(600, 400);
+  PantallaActual = kPantallaOpciones;
+  AbrirTelon();
+}
+
+// Options: back button.
+void Transicion3() {
+  SituarRaton(600, 400);
+  PantallaActual = kPantallaTitulo;
+  AbrirTelon();
+}
+
+// Title: play.
+void Transicion4() {
+  SituarRaton(320, 400);
+  PantallaActual = kPantallaMapa;
+  AbrirTelon();
+}
+
+// Map: back button or Escape.
+void Transicion5() {
+  SituarRaton(40, 400);
+  PantallaActual = kPantallaTitulo;
+  AbrirTelon();
+}
+
+// Map: level chosen.
+void Transicion6() {
+  PantallaActual = kPantallaJuego;
+  AbrirTelon();
+}
+
+// Level: Escape, or level won.
+void Transicion7() {
+  PantallaActual = kPantallaMapa;
+  AbrirTelon();
+}
+
+// Heroine: death with no lives left.
+void Transicion8() {
+  PantallaActual = kPantallaGameOver;
+  AbrirTelon();
+}
+
+// Game over: time out or key.
+void Transicion9() {
+  PantallaActual = kPantallaTitulo;
+  AbrirTelon();
+}
+
+// Intro: end or key.
+void Transicion10() {
+  PantallaActual = kPantallaJuego;
+  AbrirTelon();
+}
+
+// Boss defeated.
+void Transicion11() {
+  PantallaActual = kPantallaFinal1;
+  AbrirTelon();
+}
+
+// Heroine: death with lives left.
+void Transicion12() { AbrirTelon(); }
+
+// Ending, second part: time out or key.
+void Transicion13() {
+  PantallaActual = kPantallaTitulo;
+  AbrirTelon();
+}
+
+// Ending, first part: end of its time.
+void Transicion14() {
+  PantallaActual = kPantallaFinal2;
+  AbrirTelon();
+}
+
+}  // namespace
+
+void EjecutarTransicion(int destino) {
+  static void (*const kTabla[15])() = {
+      Transicion0, Transicion1,  Transicion2,  Transicion3,  Transicion4,
+      Transicion5, Transicion6,  Transicion7,  Transicion8,  Transicion9,
+      Transicion10, Transicion11, Transicion12, Transicion13, Transicion14};
+  if (destino >= 0 && destino < 15) kTabla[destino]();
+}

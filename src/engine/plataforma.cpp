@@ -1,0 +1,70 @@
+#include "engine/plataforma.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool relojVirtual = false;
+std::uint32_t ticksVirtuales = 0;
+bool sinVentana = false;
+std::vector<std::string> mensajes;
+}  // namespace
+
+std::uint32_t Ticks() { return relojVirtual ? ticksVirtuales : SDL_GetTicks(); }
+
+void Dormir(std::uint32_t ms) {
+  if (relojVirtual)
+    ticksVirtuales += ms;
+  else
+    SDL_Delay(ms);
+}
+
+void UsarRelojVirtual(std::uint32_t inicio) {
+  relojVirtual = true;
+  ticksVirtuales = inicio;
+}
+
+void AvanzarReloj(std::uint32_t ms) { ticksVirtuales += ms; }
+
+bool RelojVirtual() { return relojVirtual; }
+
+void MostrarMensaje(const std::string& texto) {
+  mensajes.push_back(texto);
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool hayPantalla = (display && *display) || (wayland && *wayland);
+  if (sinVentana || !hayPantalla ||
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tobolino Adventures", texto.c_str(),
+                               nullptr) != 0) {
+    std::fprintf(stderr, "Tobolino Adventures: %s\n", texto.c_str());
+  }
+}
+
+const std::vector<std::string>& MensajesMostrados() { return mensajes; }
+void BorrarMensajesMostrados() { mensajes.clear(); }
+void MensajesSinVentana(bool activo) { sinVentana = activo; }
+
+void TerminarConError(const std::string& texto) {
+  MostrarMensaje(texto);
+  SDL_Quit();
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+std::string CarpetaEjecutable() {
+  std::string ruta(4096, '\0');
+  const ssize_t n = readlink("/proc/self/exe", ruta.data(), ruta.size() - 1);
+  if (n <= 0) return "./";
+  ruta.resize(static_cast<std::size_t>(n));
+  return ruta.substr(0, ruta.rfind('/') + 1);
+}
+
+std::string RutaSistema(const std::string& ruta) {
+  std::string r = ruta;
+  for (char& c : r)
+    if (c == '\\') c = '/';
+  return r;
+}

@@ -1,0 +1,76 @@
+#include "engine/programa.h"
+
+#include "app/juego.h"
+#include "app/pantallas.h"
+#include "engine/joystick.h"
+#include "engine/raton.h"
+#include "engine/teclado.h"
+#include "engine/temporizador.h"
+#include "engine/video.h"
+#include "launcher/lanzador.h"
+
+void CrearDispositivos() {
+  Teclado = new TTeclado();
+  Temporizador = new TTemporizador();
+  Joystick = new TJoystick();
+  Raton = new TRaton();
+}
+
+void LiberarDispositivos() {
+  delete Raton;
+  Raton = nullptr;
+  delete Joystick;
+  Joystick = nullptr;
+  delete Temporizador;
+  Temporizador = nullptr;
+  delete Teclado;
+  Teclado = nullptr;
+}
+
+void PasoFrame() {
+  Teclado->ProcesarEventos();
+  Joystick->Actualizar();
+  Raton->Actualizar();
+  ActualizarPantalla();
+  BorrarPantalla();
+  DibujarPantalla();
+  MostrarPantalla();
+}
+
+long BucleFrames(const std::function<bool()>& seguir) {
+  long frames = 0;
+  while (!Salir && (!seguir || seguir())) {
+    Temporizador->Medir();
+    if (Temporizador->FrameListo()) {
+      PasoFrame();
+      Temporizador->Avanzar();
+      ++frames;
+    } else {
+      Temporizador->Esperar();
+    }
+  }
+  return frames;
+}
+
+int EjecutarPrograma() {
+  Jugar = EjecutarLanzador();
+  if (!Jugar) return 0;
+
+  IniciarSDL("Tobolino");
+  bool iniciado = false;
+  if (!Salir) IniciarVideo(640, 480);
+  if (!Salir) {
+    CrearDispositivos();
+    IniciarJuego();
+    iniciado = true;
+    BucleFrames();
+  }
+  if (iniciado) {
+    LiberarGraficos();
+    FinalizarJuego();
+    LiberarDispositivos();
+    FinalizarSDL();
+    return 0;
+  }
+  return 1;
+}

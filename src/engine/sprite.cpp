@@ -1,0 +1,3 @@
+#include "engine/sprite.h"
+
+double Profundidad = 0.0;

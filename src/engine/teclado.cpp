@@ -1,0 +1,52 @@
+#include "engine/teclado.h"
+
+#include <SDL.h>
+
+#include "engine/video.h"
+
+TTeclado* Teclado = nullptr;
+
+namespace {
+bool* Bandera(TTeclado& t, SDL_Keycode k) {
+  switch (k) {
+    case SDLK_UP: return &t.Arriba;
+    case SDLK_DOWN: return &t.Abajo;
+    case SDLK_RIGHT: return &t.Derecha;
+    case SDLK_LEFT: return &t.Izquierda;
+    case SDLK_SPACE: return &t.Espacio;
+    case SDLK_RETURN: return &t.Intro;
+    case SDLK_LCTRL: return &t.Control;
+    case SDLK_LALT: return &t.Alt;
+    case SDLK_LSHIFT: return &t.Mayusculas;
+    case SDLK_ESCAPE: return &t.Escape;
+    case SDLK_a: return &t.TeclaA;
+    case SDLK_s: return &t.TeclaS;
+    case SDLK_z: return &t.TeclaZ;
+    case SDLK_x: return &t.TeclaX;
+    case SDLK_p: return &t.TeclaP;
+    case SDLK_TAB: return &t.Tabulador;
+    case SDLK_KP_0: return &t.Digito[0];
+    default: break;
+  }
+  if (k >= SDLK_F1 && k <= SDLK_F12) return &t.F[k - SDLK_F1 + 1];
+  if (k >= SDLK_0 && k <= SDLK_9) return &t.Digito[k - SDLK_0];
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return &t.Digito[k - SDLK_KP_1 + 1];
+  return nullptr;
+}
+}  // namespace
+
+void TTeclado::ProcesarEventos() {
+  SDL_PumpEvents();
+  while (SDL_PollEvent(&Evento)) Procesar(Evento);
+  ComprobarSalida();
+}
+
+void TTeclado::Procesar(const SDL_Event& evento) {
+  if (evento.type != SDL_KEYDOWN && evento.type != SDL_KEYUP) return;
+  if (evento.key.repeat) return;
+  if (bool* b = Bandera(*this, evento.key.keysym.sym)) *b = evento.type == SDL_KEYDOWN;
+}
+
+void TTeclado::ComprobarSalida() const {
+  if (Alt && F[4]) Salir = true;
+}

@@ -1,0 +1,34 @@
+// SDL start-up, the game window with its OpenGL context, the fixed GL state, clearing and
+// presenting, and the process-wide values of the program body. Owns: the window, the GL context
+// and the viewport, alive from IniciarVideo to FinalizarSDL.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+extern bool Jugar;                 // set by the launcher's Play button
+extern std::string RutaEjecutable;  // game folder, ending with a separator
+extern bool Salir;                 // the frame loop ends at its next test
+extern bool PantallaCompleta;      // full screen or window
+
+constexpr int kAnchoPantalla = 640;
+constexpr int kAltoPantalla = 480;
+
+void IniciarSDL(const std::string& titulo);
+void IniciarVideo(int ancho, int alto);
+void IniciarOpenGL(int ancho, int alto);
+void BorrarPantalla();
+void MostrarPantalla();
+void FinalizarSDL();
+
+// Headless video: no window, the recording backend draws.
+void IniciarVideoGrabado();
+
+// Switches between window and desktop full screen at once; false (mode unchanged) on failure.
+bool CambiarModoVideo(bool completa);
+
+SDL_Window* VentanaJuego();
+// Window pixels to 640 x 480 picture pixels (clamped to the picture) and back.
+void VentanaAImagen(int wx, int wy, int& x, int& y);
+void ImagenAVentana(int x, int y, int& wx, int& wy);

@@ -1,0 +1,3 @@
+#include "launcher/lanzador.h"
+
+bool EjecutarLanzador() { return true; }

@@ -1,0 +1,5 @@
+// The launcher window shown before the game.
+#pragma once
+
+// Runs the launcher until it closes; true only when it was closed by Play.
+bool EjecutarLanzador();

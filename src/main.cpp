@@ -1,0 +1,3 @@
+#include "engine/programa.h"
+
+int main() { return EjecutarPrograma(); }
