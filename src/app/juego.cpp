@@ -1,19 +1,24 @@
 #include "app/juego.h"
 
+#include <ctime>
+
+#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
-
-#include <ctime>
+#include "engine/sonido.h"
 
 void IniciarJuego() {
   Cerrando = Abriendo = false;
+  FasesSuperadas = 0;
   PosTelon = -640.0;
   // The simulator's virtual clock gives the same seed on every run.
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
+  LeerProgreso();
   PantallaActual = kPantallaLogo;
   if (Raton) Raton->Situar(320, 200);
+  if (Sonido) Sonido->AplicarVolumen();
 }
 
 void FinalizarJuego() {}

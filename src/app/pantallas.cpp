@@ -2,6 +2,7 @@
 
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
 
 int PantallaActual = kPantallaLogo;
@@ -56,7 +57,11 @@ void CerrarTelon(bool fundido) {
   Cerrando = true;
   PosTelon = -640.0;
   VelTelon = kVelocidadTelon;
-  (void)fundido;
+  if (Sonido && Sonido->Activo && fundido) {
+    Sonido->FundirMusica(500);
+    Sonido->FundirEfectos(500);
+    Sonido->LiberarTodo();
+  }
 }
 
 void CambiarPantalla() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/configuracion.h"
 #include "app/juego.h"
 #include "app/pantallas.h"
 #include "engine/plataforma.h"
@@ -21,6 +22,7 @@ void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   Salir = false;
   RutaEjecutable = rutaJuego;
   if (!RutaEjecutable.empty() && RutaEjecutable.back() != '/') RutaEjecutable += '/';
+  LeerConfiguracion();
   IniciarVideoGrabado();
   CrearDispositivos();
   Raton->Simulado = true;

@@ -1,9 +1,11 @@
 #include "engine/programa.h"
 
+#include "app/configuracion.h"
 #include "app/juego.h"
 #include "app/pantallas.h"
 #include "engine/joystick.h"
 #include "engine/raton.h"
+#include "engine/sonido.h"
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
@@ -14,6 +16,7 @@ void CrearDispositivos() {
   Temporizador = new TTemporizador();
   Joystick = new TJoystick();
   Raton = new TRaton();
+  Sonido = new TControlSonido();
 }
 
 void LiberarDispositivos() {
@@ -21,6 +24,8 @@ void LiberarDispositivos() {
   Raton = nullptr;
   delete Joystick;
   Joystick = nullptr;
+  delete Sonido;
+  Sonido = nullptr;
   delete Temporizador;
   Temporizador = nullptr;
   delete Teclado;
@@ -58,7 +63,10 @@ int EjecutarPrograma() {
 
   IniciarSDL("Tobolino");
   bool iniciado = false;
-  if (!Salir) IniciarVideo(640, 480);
+  if (!Salir) {
+    LeerConfiguracion();  // full screen decides the first window
+    IniciarVideo(640, 480);
+  }
   if (!Salir) {
     CrearDispositivos();
     IniciarJuego();
