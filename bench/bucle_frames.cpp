@@ -34,9 +34,8 @@ int main(int argc, char** argv) {
   });
   const double cpu0 = SegundosCPU();
   const auto inicio = Reloj::now();
-  const long frames = BucleFrames([&] {
-    return std::chrono::duration<double>(Reloj::now() - inicio).count() < segundos;
-  });
+  const long frames = BucleFrames(
+      [&] { return std::chrono::duration<double>(Reloj::now() - inicio).count() < segundos; });
   const double pared = std::chrono::duration<double>(Reloj::now() - inicio).count();
   const double cpu = SegundosCPU() - cpu0;
   std::printf("frames: %ld in %.2f s\nframes per second: %.2f\nCPU s per wall s: %.3f\n", frames,

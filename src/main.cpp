@@ -1,3 +1,5 @@
 #include "engine/programa.h"
 
-int main() { return EjecutarPrograma(); }
+int main() {
+  return EjecutarPrograma();
+}

@@ -65,13 +65,11 @@ TEST(Joystick, ThresholdsAtTenThousand) {
     bool izquierda, derecha, arriba, abajo;
   };
   const Paso pasos[] = {
-      {10001, 0, false, true, false, false},    // past the threshold
-      {10000, 0, false, true, false, false},    // exactly on it: kept
-      {9999, 0, false, false, false, false},    // inside: cleared
-      {-10001, -10001, true, false, true, false},
-      {-10000, -10000, true, false, true, false},
-      {0, 10001, false, false, false, true},
-      {-9999, 10000, false, false, false, true},
+      {10001, 0, false, true, false, false},  // past the threshold
+      {10000, 0, false, true, false, false},  // exactly on it: kept
+      {9999, 0, false, false, false, false},  // inside: cleared
+      {-10001, -10001, true, false, true, false}, {-10000, -10000, true, false, true, false},
+      {0, 10001, false, false, false, true},      {-9999, 10000, false, false, false, true},
       {32767, -32768, false, true, true, false},
   };
   for (const Paso& p : pasos) {

@@ -10,8 +10,12 @@
 namespace {
 int actualizaciones = 0;
 int dibujos = 0;
-void ContarActualizacion() { ++actualizaciones; }
-void ContarDibujo() { ++dibujos; }
+void ContarActualizacion() {
+  ++actualizaciones;
+}
+void ContarDibujo() {
+  ++dibujos;
+}
 
 // A headless game whose title and options screens only count their calls.
 class Telon : public ::testing::Test {
@@ -106,7 +110,8 @@ TEST(Guion, ReadsRangesMouseAndShots) {
   EXPECT_EQ(g->Entrada(15).Teclas.size(), 3u);
   EXPECT_EQ(g->Entrada(15).Raton, std::make_pair(300, 200));
   EXPECT_FALSE(g->Entrada(16).Raton);
-  for (const char* malo : {"5 jump\n", "7-3 up\n", "shot x\n", "1 mouse=700,1\n", "shot 1 ../a\n"}) {
+  for (const char* malo :
+       {"5 jump\n", "7-3 up\n", "shot x\n", "1 mouse=700,1\n", "shot 1 ../a\n"}) {
     EXPECT_FALSE(LeerGuion(malo, error)) << malo;
     EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
   }

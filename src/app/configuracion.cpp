@@ -10,4 +10,6 @@ void LeerConfiguracion() {}
 void GuardarConfiguracion() {}
 void LeerProgreso() {}
 void GuardarProgreso() {}
-std::uint32_t NumeroEquipo() { return 0; }
+std::uint32_t NumeroEquipo() {
+  return 0;
+}

@@ -12,9 +12,9 @@ namespace {
 
 const std::set<std::string>& NombresValidos() {
   static const std::set<std::string> nombres = [] {
-    std::set<std::string> n = {"up",    "down", "left",    "right",    "space",     "return",
-                               "ctrl",  "alt",  "shift",   "escape",   "tab",       "a",
-                               "s",     "z",    "x",       "p",        "joy-up",    "joy-down",
+    std::set<std::string> n = {"up",       "down",      "left",  "right",  "space",  "return",
+                               "ctrl",     "alt",       "shift", "escape", "tab",    "a",
+                               "s",        "z",         "x",     "p",      "joy-up", "joy-down",
                                "joy-left", "joy-right", "click", "rclick"};
     for (int i = 1; i <= 12; ++i) n.insert("f" + std::to_string(i));
     for (int i = 0; i <= 9; ++i) n.insert(std::to_string(i)), n.insert("joy" + std::to_string(i));

@@ -24,7 +24,7 @@ extern double PosTelon;  // pixels: -640 hidden left, 0 covering, 640 or more hi
 extern double VelTelon;  // pixels per step
 extern std::uint32_t TicksTelon;
 
-constexpr double kVelocidadTelon = 20.0;  // pixels per step
+constexpr double kVelocidadTelon = 20.0;   // pixels per step
 constexpr std::uint32_t kPausaTelon = 10;  // ms between steps, at least
 
 void ActualizarPantalla();

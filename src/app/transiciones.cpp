@@ -87,7 +87,9 @@ void Transicion11() {
 }
 
 // Heroine: death with lives left.
-void Transicion12() { AbrirTelon(); }
+void Transicion12() {
+  AbrirTelon();
+}
 
 // Ending, second part: time out or key.
 void Transicion13() {
@@ -104,9 +106,9 @@ void Transicion14() {
 }  // namespace
 
 void EjecutarTransicion(int destino) {
-  static void (*const kTabla[15])() = {
-      Transicion0, Transicion1,  Transicion2,  Transicion3,  Transicion4,
-      Transicion5, Transicion6,  Transicion7,  Transicion8,  Transicion9,
-      Transicion10, Transicion11, Transicion12, Transicion13, Transicion14};
+  static void (*const kTabla[15])() = {Transicion0,  Transicion1,  Transicion2,  Transicion3,
+                                       Transicion4,  Transicion5,  Transicion6,  Transicion7,
+                                       Transicion8,  Transicion9,  Transicion10, Transicion11,
+                                       Transicion12, Transicion13, Transicion14};
   if (destino >= 0 && destino < 15) kTabla[destino]();
 }

@@ -22,5 +22,7 @@ std::unique_ptr<TArchivo> AbrirArchivo(const std::string& rutaRelativa) {
   TerminarConError("Cannot open the archive " + rutaRelativa + ".");
 }
 void CargarImagen(TArchivo&, const std::string&, TSprite*, bool, int, int) {}
-TFlujoMemoria& ExtraerFichero(TArchivo& archivo, const std::string&) { return archivo.Flujo; }
+TFlujoMemoria& ExtraerFichero(TArchivo& archivo, const std::string&) {
+  return archivo.Flujo;
+}
 void CargarEfecto(TArchivo&, const std::string&, int) {}

@@ -12,7 +12,9 @@ std::uint64_t Siguiente() {
 }
 }  // namespace
 
-void SembrarAzar(std::uint32_t semilla) { estado = semilla; }
+void SembrarAzar(std::uint32_t semilla) {
+  estado = semilla;
+}
 
 int Azar(int n) {
   if (n < 1) return 0;

@@ -38,7 +38,9 @@ TColor Muestra(const TImagenRGBA& t, double u, double v) {
 
 // Whether a pixel centre exactly on an edge belongs to the triangle: one consistent side, so a
 // shared edge is painted once.
-bool IncluyeBorde(double dx, double dy) { return dy > 0 || (dy == 0 && dx < 0); }
+bool IncluyeBorde(double dx, double dy) {
+  return dy > 0 || (dy == 0 && dx < 0);
+}
 
 }  // namespace
 
@@ -51,9 +53,13 @@ unsigned TGrabadora::CrearTextura(int ancho, int alto, const std::uint8_t* rgba)
   return siguiente_++;
 }
 
-void TGrabadora::BorrarTextura(unsigned id) { texturas_.erase(id); }
+void TGrabadora::BorrarTextura(unsigned id) {
+  texturas_.erase(id);
+}
 
-void TGrabadora::Borrar() { actual_.clear(); }
+void TGrabadora::Borrar() {
+  actual_.clear();
+}
 
 void TGrabadora::Color(float r, float g, float b, float a) {
   color_[0] = r;
@@ -63,7 +69,8 @@ void TGrabadora::Color(float r, float g, float b, float a) {
 }
 
 void TGrabadora::Triangulo(unsigned textura, const TVerticeDibujo (&v)[3]) {
-  TDibujoGrabado d{textura, {v[0], v[1], v[2]}, mezcla_, {color_[0], color_[1], color_[2], color_[3]}};
+  TDibujoGrabado d{
+      textura, {v[0], v[1], v[2]}, mezcla_, {color_[0], color_[1], color_[2], color_[3]}};
   actual_.push_back(d);
 }
 

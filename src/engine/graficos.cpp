@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 std::unique_ptr<TBackendGraficos> actual;
@@ -62,9 +62,13 @@ TBackendGraficos& Graficos() {
   return *actual;
 }
 
-void FijarGraficos(std::unique_ptr<TBackendGraficos> backend) { actual = std::move(backend); }
+void FijarGraficos(std::unique_ptr<TBackendGraficos> backend) {
+  actual = std::move(backend);
+}
 
-bool HayGraficos() { return actual != nullptr; }
+bool HayGraficos() {
+  return actual != nullptr;
+}
 
 std::unique_ptr<TBackendGraficos> CrearGraficosOpenGL() {
   return std::make_unique<TGraficosOpenGL>();

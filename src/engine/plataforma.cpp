@@ -13,7 +13,9 @@ bool sinVentana = false;
 std::vector<std::string> mensajes;
 }  // namespace
 
-std::uint32_t Ticks() { return relojVirtual ? ticksVirtuales : SDL_GetTicks(); }
+std::uint32_t Ticks() {
+  return relojVirtual ? ticksVirtuales : SDL_GetTicks();
+}
 
 void Dormir(std::uint32_t ms) {
   if (relojVirtual)
@@ -27,9 +29,13 @@ void UsarRelojVirtual(std::uint32_t inicio) {
   ticksVirtuales = inicio;
 }
 
-void AvanzarReloj(std::uint32_t ms) { ticksVirtuales += ms; }
+void AvanzarReloj(std::uint32_t ms) {
+  ticksVirtuales += ms;
+}
 
-bool RelojVirtual() { return relojVirtual; }
+bool RelojVirtual() {
+  return relojVirtual;
+}
 
 void MostrarMensaje(const std::string& texto) {
   mensajes.push_back(texto);
@@ -43,9 +49,15 @@ void MostrarMensaje(const std::string& texto) {
   }
 }
 
-const std::vector<std::string>& MensajesMostrados() { return mensajes; }
-void BorrarMensajesMostrados() { mensajes.clear(); }
-void MensajesSinVentana(bool activo) { sinVentana = activo; }
+const std::vector<std::string>& MensajesMostrados() {
+  return mensajes;
+}
+void BorrarMensajesMostrados() {
+  mensajes.clear();
+}
+void MensajesSinVentana(bool activo) {
+  sinVentana = activo;
+}
 
 void TerminarConError(const std::string& texto) {
   MostrarMensaje(texto);

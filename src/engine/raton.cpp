@@ -11,7 +11,9 @@ TRaton::TRaton() {
   Limpiar();
 }
 
-void TRaton::Limpiar() { BotonIzquierdo = BotonDerecho = false; }
+void TRaton::Limpiar() {
+  BotonIzquierdo = BotonDerecho = false;
+}
 
 void TRaton::Actualizar() {
   if (Simulado || !VentanaJuego()) return;

@@ -41,8 +41,8 @@ class TControlSonido {
   void AplicarVolumen();
 
   // The direct mixer calls the screens make.
-  void FundirMusica(int ms);             // fade the music out
-  void FundirEfectos(int ms);            // fade every effect channel out
+  void FundirMusica(int ms);              // fade the music out
+  void FundirEfectos(int ms);             // fade every effect channel out
   void EntrarMusica(int ranura, int ms);  // fade a slot in, looping forever
   void PausarMusica();
   void ReanudarMusica();

@@ -7,10 +7,16 @@ TSprite* Cursor = nullptr;
 TTextura::~TTextura() = default;
 TSprite::TSprite(const std::string& nombre, bool animado, int ancho, int alto, int anchoFrame,
                  int altoFrame)
-    : Nombre(nombre), Ancho(ancho), Alto(alto), Animado(animado), AnchoFrame(anchoFrame),
+    : Nombre(nombre),
+      Ancho(ancho),
+      Alto(alto),
+      Animado(animado),
+      AnchoFrame(anchoFrame),
       AltoFrame(altoFrame) {}
 TSprite::~TSprite() = default;
-void TSprite::AsignarImagen(SDL_RWops* lector) { SDL_RWclose(lector); }
+void TSprite::AsignarImagen(SDL_RWops* lector) {
+  SDL_RWclose(lector);
+}
 void TSprite::AgregarTextura(int, int, int, int, int, int, int, int) {}
 void TSprite::LiberarImagen() {}
 void TSprite::Dibujar() {}

@@ -9,24 +9,42 @@ TTeclado* Teclado = nullptr;
 namespace {
 bool* Bandera(TTeclado& t, SDL_Keycode k) {
   switch (k) {
-    case SDLK_UP: return &t.Arriba;
-    case SDLK_DOWN: return &t.Abajo;
-    case SDLK_RIGHT: return &t.Derecha;
-    case SDLK_LEFT: return &t.Izquierda;
-    case SDLK_SPACE: return &t.Espacio;
-    case SDLK_RETURN: return &t.Intro;
-    case SDLK_LCTRL: return &t.Control;
-    case SDLK_LALT: return &t.Alt;
-    case SDLK_LSHIFT: return &t.Mayusculas;
-    case SDLK_ESCAPE: return &t.Escape;
-    case SDLK_a: return &t.TeclaA;
-    case SDLK_s: return &t.TeclaS;
-    case SDLK_z: return &t.TeclaZ;
-    case SDLK_x: return &t.TeclaX;
-    case SDLK_p: return &t.TeclaP;
-    case SDLK_TAB: return &t.Tabulador;
-    case SDLK_KP_0: return &t.Digito[0];
-    default: break;
+    case SDLK_UP:
+      return &t.Arriba;
+    case SDLK_DOWN:
+      return &t.Abajo;
+    case SDLK_RIGHT:
+      return &t.Derecha;
+    case SDLK_LEFT:
+      return &t.Izquierda;
+    case SDLK_SPACE:
+      return &t.Espacio;
+    case SDLK_RETURN:
+      return &t.Intro;
+    case SDLK_LCTRL:
+      return &t.Control;
+    case SDLK_LALT:
+      return &t.Alt;
+    case SDLK_LSHIFT:
+      return &t.Mayusculas;
+    case SDLK_ESCAPE:
+      return &t.Escape;
+    case SDLK_a:
+      return &t.TeclaA;
+    case SDLK_s:
+      return &t.TeclaS;
+    case SDLK_z:
+      return &t.TeclaZ;
+    case SDLK_x:
+      return &t.TeclaX;
+    case SDLK_p:
+      return &t.TeclaP;
+    case SDLK_TAB:
+      return &t.Tabulador;
+    case SDLK_KP_0:
+      return &t.Digito[0];
+    default:
+      break;
   }
   if (k >= SDLK_F1 && k <= SDLK_F12) return &t.F[k - SDLK_F1 + 1];
   if (k >= SDLK_0 && k <= SDLK_9) return &t.Digito[k - SDLK_0];

@@ -6,13 +6,18 @@ TTemporizador* Temporizador = nullptr;
 
 TTemporizador::TTemporizador() : TicksAnterior(Ticks()) {}
 
-void TTemporizador::Medir() { TicksActual = Ticks(); }
-
-bool TTemporizador::FrameListo() const {
-  return static_cast<std::int32_t>(TicksActual - TicksAnterior) >= static_cast<std::int32_t>(kPeriodoFrame);
+void TTemporizador::Medir() {
+  TicksActual = Ticks();
 }
 
-void TTemporizador::Avanzar() { TicksAnterior = TicksActual; }
+bool TTemporizador::FrameListo() const {
+  return static_cast<std::int32_t>(TicksActual - TicksAnterior) >=
+         static_cast<std::int32_t>(kPeriodoFrame);
+}
+
+void TTemporizador::Avanzar() {
+  TicksAnterior = TicksActual;
+}
 
 void TTemporizador::Esperar() {
   const std::int32_t pasado = static_cast<std::int32_t>(TicksActual - TicksAnterior);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/graficos.h"
 #include "engine/grabadora.h"
+#include "engine/graficos.h"
 #include "engine/plataforma.h"
 
 bool Jugar = false;
@@ -150,7 +150,9 @@ bool CambiarModoVideo(bool completa) {
   return true;
 }
 
-SDL_Window* VentanaJuego() { return ventana; }
+SDL_Window* VentanaJuego() {
+  return ventana;
+}
 
 void VentanaAImagen(int wx, int wy, int& x, int& y) {
   x = std::clamp((wx - vistaX) * kAnchoPantalla / std::max(1, vistaAncho), 0, kAnchoPantalla - 1);

@@ -7,10 +7,10 @@
 
 struct SDL_Window;
 
-extern bool Jugar;                 // set by the launcher's Play button
+extern bool Jugar;                  // set by the launcher's Play button
 extern std::string RutaEjecutable;  // game folder, ending with a separator
-extern bool Salir;                 // the frame loop ends at its next test
-extern bool PantallaCompleta;      // full screen or window
+extern bool Salir;                  // the frame loop ends at its next test
+extern bool PantallaCompleta;       // full screen or window
 
 constexpr int kAnchoPantalla = 640;
 constexpr int kAltoPantalla = 480;

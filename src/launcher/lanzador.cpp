@@ -1,3 +1,5 @@
 #include "launcher/lanzador.h"
 
-bool EjecutarLanzador() { return true; }
+bool EjecutarLanzador() {
+  return true;
+}

@@ -1,0 +1,125 @@
+#include "tools/forja/forja.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/plataforma.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+cairo_status_t EscribirEnVector(void* destino, const unsigned char* datos, unsigned int n) {
+  auto* v = static_cast<std::vector<std::uint8_t>*>(destino);
+  v->insert(v->end(), datos, datos + n);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+bool EscribirFichero(const fs::path& ruta, const std::vector<std::uint8_t>& bytes,
+                     std::string& error) {
+  std::error_code ec;
+  fs::create_directories(ruta.parent_path(), ec);
+  const fs::path temporal = ruta.string() + ".tmp";
+  {
+    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+    if (!f) {
+      error = "cannot write " + ruta.string();
+      return false;
+    }
+  }
+  fs::rename(temporal, ruta, ec);
+  if (ec) error = "cannot write " + ruta.string();
+  return !ec;
+}
+}  // namespace
+
+std::vector<std::uint8_t> CodificarPNG(cairo_surface_t* superficie) {
+  std::vector<std::uint8_t> png;
+  cairo_surface_flush(superficie);
+  cairo_surface_write_to_png_stream(superficie, EscribirEnVector, &png);
+  return png;
+}
+
+std::string CarpetaFuentes() {
+  return TOBOLINO_DIR_FUENTES;
+}
+
+TForja::TForja(std::string carpetaJuego) : carpeta_(std::move(carpetaJuego)) {}
+
+void TForja::Imagen(const std::vector<std::string>& archivos, const std::string& nombre,
+                    cairo_surface_t* superficie) {
+  const std::vector<std::uint8_t> png = CodificarPNG(superficie);
+  for (const std::string& a : archivos) Miembro(a, nombre, png);
+  imagenes_[(archivos.empty() ? std::string() : archivos.front() + "/") + nombre] = png;
+}
+
+void TForja::Miembro(const std::string& archivo, const std::string& nombre,
+                     std::vector<std::uint8_t> bytes) {
+  archivos_[archivo][nombre] = std::move(bytes);
+}
+
+void TForja::Fichero(const std::string& ruta, std::vector<std::uint8_t> bytes) {
+  if (ruta.size() > 4 && ruta.substr(ruta.size() - 4) == ".png") imagenes_[ruta] = bytes;
+  ficheros_[ruta] = std::move(bytes);
+}
+
+void TForja::Progreso(const std::string& texto) const {
+  std::printf("forja: %s\n", texto.c_str());
+  std::fflush(stdout);
+}
+
+bool TForja::Escribir(std::string& error) const {
+  for (const auto& [ruta, miembros] : archivos_) {
+    const fs::path destino = fs::path(carpeta_) / RutaSistema(ruta);
+    std::error_code ec;
+    fs::create_directories(destino.parent_path(), ec);
+    const std::string temporal = destino.string() + ".tmp";
+    if (!EscribirArchivoZip(temporal, miembros, ClaveArchivos(), error)) return false;
+    fs::rename(temporal, destino, ec);
+    if (ec) {
+      error = "cannot write " + destino.string();
+      return false;
+    }
+    Progreso("packed " + ruta + " (" + std::to_string(miembros.size()) + " members)");
+  }
+  for (const auto& [ruta, bytes] : ficheros_)
+    if (!EscribirFichero(fs::path(carpeta_) / RutaSistema(ruta), bytes, error)) return false;
+  return true;
+}
+
+int main(int argc, char** argv) {
+  std::string carpeta, contactos;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--contactos" && i + 1 < argc)
+      contactos = argv[++i];
+    else if (carpeta.empty() && !a.empty() && a[0] != '-')
+      carpeta = a;
+    else
+      carpeta.clear(), i = argc;
+  }
+  if (carpeta.empty()) {
+    std::fputs("usage: forja GAME_FOLDER [--contactos SHEET.png]\n", stderr);
+    return 2;
+  }
+  TForja forja(carpeta);
+  forja.Progreso("pictures");
+  ForjarInterfaz(forja);
+  ForjarPersonajes(forja);
+  forja.Progreso("sounds");
+  ForjarSonidos(forja);
+  forja.Progreso("music");
+  ForjarMusica(forja);
+  forja.Progreso("levels");
+  ForjarNiveles(forja);
+  std::string error;
+  if (!forja.Escribir(error) ||
+      (!contactos.empty() && !forja.EscribirContactos(contactos, error))) {
+    std::fprintf(stderr, "forja: %s\n", error.c_str());
+    return 1;
+  }
+  forja.Progreso("done");
+  return 0;
+}

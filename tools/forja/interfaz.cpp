@@ -1,0 +1,5 @@
+#include "tools/forja/forja.h"
+
+void ForjarInterfaz(TForja& forja) {
+  (void)forja;
+}

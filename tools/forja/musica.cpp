@@ -1,0 +1,5 @@
+#include "tools/forja/forja.h"
+
+void ForjarMusica(TForja& forja) {
+  (void)forja;
+}

@@ -1,0 +1,5 @@
+#include "tools/forja/forja.h"
+
+void ForjarNiveles(TForja& forja) {
+  (void)forja;
+}

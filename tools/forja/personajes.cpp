@@ -1,0 +1,5 @@
+#include "tools/forja/forja.h"
+
+void ForjarPersonajes(TForja& forja) {
+  (void)forja;
+}

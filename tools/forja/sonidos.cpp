@@ -1,0 +1,5 @@
+#include "tools/forja/forja.h"
+
+void ForjarSonidos(TForja& forja) {
+  (void)forja;
+}
