@@ -6,6 +6,7 @@
 // until then a level holds no enemies.
 TEnemigo* ListaEnemigos[kMaxEnemigos + 1] = {};
 int NumEnemigos = 0;
+bool CocoEnRejilla = false;
 
 TEnemigo::TEnemigo(TSprite* sprite) : Sprite(sprite) {}
 

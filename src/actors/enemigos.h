@@ -34,6 +34,9 @@ constexpr int kMaxEnemigos = 50;
 extern TEnemigo* ListaEnemigos[kMaxEnemigos + 1];  // 1..NumEnemigos
 extern int NumEnemigos;
 
+// The boss fight's coconut lies in the grid (none falling).
+extern bool CocoEnRejilla;
+
 void IniciarEnemigos();
 void LiberarEnemigos();
 void CrearEnemigos(int pantalla);

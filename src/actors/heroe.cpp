@@ -15,6 +15,10 @@ THeroe* Heroe = nullptr;
 
 namespace {
 int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void TocarEfecto(int ranura) {
+  if (Sonido) Sonido->TocarEfecto(ranura);
+}
 }  // namespace
 
 bool EntradaDerecha() { return Teclado->Derecha || Joystick->Derecha; }
@@ -23,10 +27,6 @@ bool EntradaAgacharse() { return Teclado->Abajo || Joystick->Abajo; }
 bool EntradaSalto() {
   return Teclado->Espacio || Teclado->Control || Teclado->TeclaZ || Joystick->Botones[0] ||
          Joystick->Botones[1];
-}
-
-void TocarEfecto(int ranura) {
-  if (Sonido) Sonido->TocarEfecto(ranura);
 }
 
 THeroe::THeroe() = default;

@@ -4,6 +4,8 @@
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "play/dibujo.h"
+#include "play/sesion.h"
 
 int PantallaActual = kPantallaLogo;
 int Destino = 0;
@@ -20,7 +22,7 @@ TFuncionesPantalla pantallas[9] = {
     {nullptr, nullptr},  // title
     {nullptr, nullptr},  // options
     {nullptr, nullptr},  // world map
-    {nullptr, nullptr},  // level play
+    {ActualizarJuego, DibujarJuego},  // level play
     {nullptr, nullptr},  // game over
     {nullptr, nullptr},  // ending, first part
     {nullptr, nullptr},  // ending, second part

@@ -1,5 +1,9 @@
 // The transition table: what happens under the covering curtain for each target code.
+#include "actors/heroe.h"
 #include "app/pantallas.h"
+#include "play/fase.h"
+#include "play/mundos.h"
+#include "play/sesion.h"
 #include "engine/raton.h"
 #include "engine/video.h"
 
@@ -39,6 +43,11 @@ void Transicion3() {
 // Title: play.
 void Transicion4() {
   SituarRaton(320, 400);
+  FaseGanada = false;
+  Heroe->Vidas = 3;
+  Heroe->Fresas = 0;
+  Heroe->Congelacion = false;
+  Heroe->Escudo = false;
   PantallaActual = kPantallaMapa;
   AbrirTelon();
 }
@@ -51,19 +60,20 @@ void Transicion5() {
 }
 
 // Map: level chosen.
-void Transicion6() {
-  PantallaActual = kPantallaJuego;
-  AbrirTelon();
-}
+void Transicion6() { EmpezarFase(); }
 
 // Level: Escape, or level won.
 void Transicion7() {
+  LiberarMundoCargado();
+  LiberarGraficosJuego();
   PantallaActual = kPantallaMapa;
   AbrirTelon();
 }
 
 // Heroine: death with no lives left.
 void Transicion8() {
+  LiberarGraficosJuego();
+  LiberarMundoCargado();
   PantallaActual = kPantallaGameOver;
   AbrirTelon();
 }
