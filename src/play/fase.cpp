@@ -19,6 +19,11 @@ TCelda CeldaEn(int x, int y) {
   return {local / 40 + 1, s, y / 40 + 1};
 }
 
+bool DentroDeRejilla(const TCelda& c) {
+  return c.Columna >= 1 && c.Columna <= 16 && c.Fila >= 1 && c.Fila <= 12 && c.Pantalla >= 1 &&
+         c.Pantalla <= NumPantallas;
+}
+
 int PiezaEn(int x, int y) {
   const TCelda c = CeldaEn(x, y);
   if (c.Columna < 1 || c.Columna > 16 || c.Fila < 1 || c.Fila > 12 || c.Pantalla < 1 ||

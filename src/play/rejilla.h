@@ -8,6 +8,7 @@ struct TCelda {
 };
 
 TCelda CeldaEn(int x, int y);
+bool DentroDeRejilla(const TCelda& celda);
 int PiezaEn(int x, int y);
 bool EsPiezaSolida(int codigo);
 bool EsPiezaSuelo(int codigo);
