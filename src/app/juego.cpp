@@ -8,6 +8,7 @@
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
+#include "engine/sprite.h"
 
 void IniciarJuego() {
   Cerrando = Abriendo = false;
@@ -23,4 +24,6 @@ void IniciarJuego() {
 
 void FinalizarJuego() {}
 
-void LiberarGraficos() {}
+void LiberarGraficos() {
+  Liberar(Cursor);
+}
