@@ -30,6 +30,16 @@ void QuitarMagenta(SDL_Surface& rgba) {
   SDL_UnlockSurface(&rgba);
 }
 
+// The decoded picture in RGBA32, its own transparency turned into alpha; takes the surface.
+SDL_Surface* ComoRGBA32(SDL_Surface* decodificada) {
+  if (!decodificada) return nullptr;
+  if (decodificada->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(decodificada))
+    return decodificada;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decodificada, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decodificada);
+  return rgba;
+}
+
 // Copies the picture's rectangle at (x0, y0) into a transparent ancho x alto buffer; pixels
 // outside the picture stay transparent.
 std::vector<std::uint8_t> RecortarPixeles(SDL_Surface* imagen, int x0, int y0, int ancho,
@@ -94,10 +104,7 @@ TSprite::~TSprite() {
 
 void TSprite::AsignarImagen(SDL_RWops* lector) {
   LiberarImagen();
-  SDL_Surface* decodificada = lector ? IMG_Load_RW(lector, 1) : nullptr;
-  SDL_Surface* rgba =
-      decodificada ? SDL_ConvertSurfaceFormat(decodificada, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(decodificada);
+  SDL_Surface* rgba = ComoRGBA32(lector ? IMG_Load_RW(lector, 1) : nullptr);
   if (!rgba) {
     MostrarMensaje("Error al cargar el archivo comprimido " + Nombre + ".");
     return;
