@@ -47,4 +47,5 @@ void FinalizarJuego() {
 void LiberarGraficos() {
   LiberarGraficosJuego();
   LiberarMundoCargado();
+  Liberar(Cursor);
 }
