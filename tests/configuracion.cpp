@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/video.h"
+#include "screens/nodosmapa.h"
 #include "tests/temporal.h"
 
 namespace {
@@ -44,6 +45,7 @@ class Ajustes : public ::testing::Test {
     PonerEntorno("XDG_CONFIG_HOME", xdg_);
     PonerEntorno("HOME", home_);
     Idioma = "I", PantallaCompleta = false, Volumen = 5, FasesSuperadas = 0, FaseActual = 1;
+    IniciarNodosMapa();
   }
   TCarpetaTemporal juego_, usuario_;
   std::string ruta_;
@@ -109,7 +111,7 @@ TEST_F(Ajustes, SavingSettingsChangesOnlyItsThreeKeys) {
   EXPECT_EQ(Volumen, 0);
 }
 
-TEST_F(Ajustes, ProgressFileGivesTheLevelsDone) {
+TEST_F(Ajustes, ProgressFileGivesTheLevelsDoneAndMarksThemOnTheMap) {
   const std::uint32_t equipo = NumeroEquipo();
   const std::uint32_t otro = Fnv1a("a different computer");
   ASSERT_GT(static_cast<std::uint32_t>(4 ^ otro ^ equipo), 30u);
@@ -135,10 +137,13 @@ TEST_F(Ajustes, ProgressFileGivesTheLevelsDone) {
     SCOPED_TRACE(c.nombre);
     std::remove((juego_.Ruta() + "config.dat").c_str());
     if (c.fichero) juego_.Escribir("config.dat", *c.fichero);
+    IniciarNodosMapa();
     FasesSuperadas = 17, FaseActual = 18;
     LeerProgreso();
     EXPECT_EQ(FasesSuperadas, c.fases);
     EXPECT_EQ(FaseActual, c.actual);
+    for (int fase = 1; fase <= kNumNodos; ++fase)
+      EXPECT_EQ(NodosMapa[fase].Superado, fase <= c.fases) << "level " << fase;
   }
 }
 

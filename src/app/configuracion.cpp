@@ -10,6 +10,7 @@
 #include "engine/ficheros.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
+#include "screens/nodosmapa.h"
 
 std::string Idioma = "I";
 int Volumen = 5;
@@ -99,7 +100,7 @@ void LeerProgreso() {
     if (fases >= 0 && fases <= kFases) FasesSuperadas = fases;
   }
   FaseActual = std::min(FasesSuperadas + 1, kFases);
-  MarcarFasesSuperadas();
+  for (int fase = 1; fase <= FasesSuperadas; ++fase) MarcarSuperado(fase);
 }
 
 void GuardarProgreso() {
@@ -128,6 +129,3 @@ std::uint32_t NumeroEquipoDe(const std::vector<std::string>& rutas) {
 std::uint32_t NumeroEquipo() {
   return NumeroEquipoDe({"/etc/machine-id", "/var/lib/dbus/machine-id"});
 }
-
-// The world map's node table takes the marks when it exists.
-void MarcarFasesSuperadas() {}

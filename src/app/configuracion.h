@@ -28,5 +28,3 @@ std::string CarpetaAjustes();
 // ignored); 0 when none does.
 std::uint32_t NumeroEquipoDe(const std::vector<std::string>& rutas);
 std::uint32_t Fnv1a(std::string_view texto);
-// Marks levels 1..FasesSuperadas as completed on the world map.
-void MarcarFasesSuperadas();
