@@ -222,31 +222,37 @@ TEST_F(Ajustes, SavingSurvivesAKillAtAnyMoment) {
   GuardarConfiguracion();
   GuardarProgreso();
   std::mt19937 azar(1234);
-  int volumenAnterior = 0;
   for (int ronda = 1; ronda <= 40; ++ronda) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
     const pid_t hijo = fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
+      close(tubo[0]);
       for (long i = ronda * 1000000L;; ++i) {
         valores(i);
         GuardarConfiguracion();
         GuardarProgreso();
+        if (tubo[1] >= 0 && write(tubo[1], "1", 1) == 1) close(tubo[1]), tubo[1] = -1;
       }
     }
+    // Once the child is under way (a fork can be slow), kill it at a random moment.
+    close(tubo[1]);
+    char listo = 0;
+    const bool enMarcha = read(tubo[0], &listo, 1) == 1;
+    close(tubo[0]);
     usleep(azar() % 5000);
     kill(hijo, SIGKILL);
     int estado = 0;
     waitpid(hijo, &estado, 0);
-    ASSERT_TRUE(WIFSIGNALED(estado));
+    ASSERT_TRUE(enMarcha && WIFSIGNALED(estado));
 
     Volumen = -1;
     LeerConfiguracion();
     SCOPED_TRACE(::testing::Message() << "round " << ronda << ", volume " << Volumen);
-    ASSERT_GE(Volumen, volumenAnterior);
+    ASSERT_GE(Volumen, ronda * 1000000);  // at least its first save
     EXPECT_EQ(Idioma, Volumen % 2 ? "E" : "I");
     EXPECT_EQ(PantallaCompleta, Volumen % 3 == 0);
     EXPECT_EQ(lineasValidas.count(juego_.Leer("config.dat")), 1u) << juego_.Leer("config.dat");
-    volumenAnterior = Volumen;
   }
-  EXPECT_GT(volumenAnterior, 0) << "the child never finished a write";
 }
