@@ -8,6 +8,7 @@
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
+#include "engine/sprite.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
@@ -25,4 +26,6 @@ void IniciarJuego() {
 
 void FinalizarJuego() {}
 
-void LiberarGraficos() {}
+void LiberarGraficos() {
+  Liberar(Cursor);
+}
