@@ -10,6 +10,7 @@
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "tests/imagen_memoria.h"
 #include "tests/temporal.h"
 
 namespace {
@@ -97,23 +98,33 @@ TEST_F(ArchivosZip, MembersReadBackWhicheverToolAndEncryptionMadeThem) {
 }
 
 TEST_F(ArchivosZip, OneStreamServesSeveralMembersInARow) {
-  Empaquetar("gfcs/juego.gfcs", {{"grande.png", std::vector<std::uint8_t>(5000, 0xAA)},
-                                 {"chica.png", Bytes("chica")},
-                                 {"salto.wav", Bytes("RIFF-salto")}});
+  const auto grande = CodificarPNG(40, 30, [](int, int) { return TPixelPrueba{200, 0, 0, 255}; });
+  const auto chica = CodificarPNG(8, 4, [](int, int) { return TPixelPrueba{0, 0, 200, 255}; });
+  ASSERT_GT(grande.size(), chica.size());
+  Empaquetar("gfcs/juego.gfcs",
+             {{"grande.png", grande}, {"chica.png", chica}, {"salto.wav", Bytes("RIFF-salto")}});
+  BorrarMensajesMostrados();
   auto archivo = AbrirArchivo("gfcs\\juego.gfcs", kClave);
   TSprite fijo("Fijo", false, 64, 32, 16, 8), animado("Animado", true, 64, 32, 16, 8);
 
   CargarImagen(*archivo, "grande.png", &fijo, false, 32, 32);
-  EXPECT_EQ(archivo->Flujo.Datos, std::vector<std::uint8_t>(5000, 0xAA));
+  EXPECT_EQ(archivo->Flujo.Datos, grande);
   EXPECT_FALSE(fijo.Animado);
   EXPECT_EQ(fijo.AnchoFrame, 16);
   EXPECT_EQ(fijo.AltoFrame, 8);
 
   CargarImagen(*archivo, "chica.png", &animado, true, 32, 16);
-  EXPECT_EQ(archivo->Flujo.Datos, Bytes("chica"));
+  EXPECT_EQ(archivo->Flujo.Datos, chica);
   EXPECT_TRUE(animado.Animado);
   EXPECT_EQ(animado.AnchoFrame, 32);
   EXPECT_EQ(animado.AltoFrame, 16);
+  // Each sprite decoded its own picture.
+  ASSERT_TRUE(fijo.Imagen && animado.Imagen);
+  EXPECT_EQ(fijo.Imagen->w, 40);
+  EXPECT_EQ(animado.Imagen->w, 8);
+  EXPECT_EQ(static_cast<std::uint8_t*>(fijo.Imagen->pixels)[0], 200);
+  EXPECT_EQ(static_cast<std::uint8_t*>(animado.Imagen->pixels)[2], 200);
+  EXPECT_TRUE(MensajesMostrados().empty());
 
   CargarEfecto(*archivo, "salto.wav", 3);
   EXPECT_EQ(archivo->Flujo.Datos, Bytes("RIFF-salto"));
