@@ -276,17 +276,18 @@ bool SonidoActivo() {
   return Sonido && Sonido->Activo;
 }
 
-// The world music follows the level chosen on the map: 26-31 are the castle's, 32 and 33 none.
-const char* MusicaDeFase(int fase) {
-  if (fase < 1 || fase > 31) return nullptr;
-  return kMundos[fase == 31 ? 6 : (fase - 1) / 5 + 1].Musica;
-}
 }  // namespace
 
 int MundoDeFase(int fase) {
   if (fase == 33) return 1;
   if (fase == 31 || fase == 32) return 6;
   return fase >= 1 && fase <= 30 ? (fase - 1) / 5 + 1 : 0;
+}
+
+// The castle's music goes on to level 31; 32 and 33 have none of their own.
+const char* MusicaDeFase(int fase) {
+  if (fase < 1 || fase > 31) return nullptr;
+  return kMundos[fase == 31 ? 6 : (fase - 1) / 5 + 1].Musica;
 }
 
 std::span<const std::string_view> EspeciesMundo(int mundo) {

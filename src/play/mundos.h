@@ -27,6 +27,9 @@ extern TSprite *SpriteTobolinoesMini, *SpritePausa, *SpriteNumeros, *SpriteSimbo
 // The world whose pictures a level uses: 1-5 and 33 world 1, 6-10 world 2, ..., 26-32 world 6;
 // 0 for any other number.
 int MundoDeFase(int fase);
+// The music file of the level chosen on the map (1-5 "msc\tobolinoa.dat", ..., 26-31
+// "msc\grumbolt.dat"); nullptr for any other number.
+const char* MusicaDeFase(int fase);
 // Sprite names of the creature species a world loads, in loading order; empty outside 1..6.
 std::span<const std::string_view> EspeciesMundo(int mundo);
 // Highest tile code that the world's tile sheet draws (its frame rows 1..n); 0 outside 1..6.
