@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/pantallas.h"
+#include "app/simulacion.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
 #include "play/enganches.h"
@@ -251,7 +252,8 @@ TEST_F(LecturaFase, FilesOutsideTheFormatEndTheGameNamingLevelAndFile) {
     const char* Mensaje;
   } casos[] = {
       {"", textos, Capas(0), "lista \"f40.fas\" no nombra ninguna pantalla"},
-      {"p1\r\np2", TBytesFichero(383, 0), Capas(0), "pantalla \"p1\" tiene 383 bytes y una pantalla necesita 384"},
+      {"p1\r\np2", TBytesFichero(383, 0), Capas(0),
+       "pantalla \"p1\" tiene 383 bytes y una pantalla necesita 384"},
       {"p1\r\np2", textos, TBytesFichero(200, 1), "pantalla \"p2\" tiene 200 bytes"},
       {"p1\r\np2", TBytesFichero(), Capas(0), "\"p1\" tiene 0 bytes"},
       {"p1", Capas(0), {}, "\"p1\" acaba dentro de sus textos \\(384 bytes; necesita 474\\)"},
@@ -268,5 +270,23 @@ TEST_F(LecturaFase, FilesOutsideTheFormatEndTheGameNamingLevelAndFile) {
     EXPECT_EXIT(CargarFase(kFase, true, false), ExitedWithCode(1),
                 std::string("Error al cargar el nivel 40 de dat.pantallas\\.dat: .*") + c.Mensaje);
   }
+}
+}  // namespace
+
+namespace {
+TEST(DatosJuego, LevelOneReadsFromTheLevelArchive) {
+  const TEnganchesFase enganches =
+      SustituirEnganchesFase({[] {}, [] {}, [] {}, [](int) {}, [] {}, [] {}});
+  RutaEjecutable = CarpetaJuegoPruebas();
+  NumPantallas = NumRecogidos = 0;
+  VaciarListasPiezas();
+  CargarPantalla(RutaEjecutable + "dat\\f1_1.pan", true);
+  CargarPantalla(RutaEjecutable + "dat\\f1_2.pan", false);
+  SustituirEnganchesFase(enganches);
+  EXPECT_EQ(NumPantallas, 2);
+  EXPECT_EQ(TextosFase[0], "Tobolinoa");
+  EXPECT_GT(NumPiezasSolidas, 0);
+  NumPantallas = 0;
+  VaciarListasPiezas();
 }
 }  // namespace
