@@ -1,5 +1,5 @@
-// Loading a level of 15 screens: the level files alone (from memory), and the whole load with
-// world 1's pictures from the game data through the archives and the recording graphics backend.
+// Loading a level of 15 screens: its files from memory, from the level archive, and the whole load
+// with world 1's pictures from the game data through the archives and the recording backend.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -54,30 +54,46 @@ void BM_LeerFicherosNivel(benchmark::State& estado) {
 }
 BENCHMARK(BM_LeerFicherosNivel)->Unit(benchmark::kMicrosecond);
 
-// A game folder with world 1's pictures from the build and a level archive of our own.
+// A game folder holding a level archive of our own and, when asked, world 1's pictures from the
+// build; removed when the benchmark ends.
+class TCarpetaJuego {
+ public:
+  TCarpetaJuego(int fase, bool conMundo) {
+    carpeta_ = fs::temp_directory_path() / ("bench_fase_" + std::to_string(getpid()));
+    fs::remove_all(carpeta_);
+    fs::create_directories(carpeta_ / "dat");
+    if (conMundo)
+      fs::create_directory_symlink(fs::path(TOBOLINO_DIR_JUEGO) / "gfcs", carpeta_ / "gfcs");
+    const std::string ruta = (carpeta_ / "dat" / "pantallas.dat").string();
+    if (!EscribirArchivoZip(ruta, Nivel(fase), ClaveArchivos(), error_)) return;
+    MensajesSinVentana(true);
+    RutaEjecutable = carpeta_.string() + "/";
+    IniciarVideoGrabado();
+  }
+  ~TCarpetaJuego() { fs::remove_all(carpeta_); }
+  const std::string& Error() const { return error_; }
+
+ private:
+  fs::path carpeta_;
+  std::string error_;
+};
+
+void BM_CargarFaseDelArchivo(benchmark::State& estado) {
+  const TCarpetaJuego carpeta(40, false);
+  if (!carpeta.Error().empty()) return estado.SkipWithError(carpeta.Error().c_str());
+  for (auto _ : estado) CargarFase(40, true, false);
+}
+BENCHMARK(BM_CargarFaseDelArchivo)->Unit(benchmark::kMillisecond);
+
 void BM_CargarFaseConMundo(benchmark::State& estado) {
-  const fs::path juego = TOBOLINO_DIR_JUEGO;
-  if (!fs::exists(juego / "gfcs" / "tobolinoa.gfcs")) {
-    estado.SkipWithError("world 1's pictures are not in the game data");
-    return;
-  }
-  const fs::path carpeta = fs::temp_directory_path() / ("bench_fase_" + std::to_string(getpid()));
-  fs::create_directories(carpeta / "dat");
-  fs::create_directory_symlink(juego / "gfcs", carpeta / "gfcs");
-  std::string error;
-  if (!EscribirArchivoZip((carpeta / "dat" / "pantallas.dat").string(), Nivel(1), ClaveArchivos(),
-                          error)) {
-    estado.SkipWithError(error.c_str());
-    return;
-  }
-  MensajesSinVentana(true);
-  RutaEjecutable = carpeta.string() + "/";
-  IniciarVideoGrabado();
+  if (!fs::exists(fs::path(TOBOLINO_DIR_JUEGO) / "gfcs" / "tobolinoa.gfcs"))
+    return estado.SkipWithError("world 1's pictures are not in the game data");
+  const TCarpetaJuego carpeta(1, true);
+  if (!carpeta.Error().empty()) return estado.SkipWithError(carpeta.Error().c_str());
   for (auto _ : estado) {
     CargarFase(1, true, false);
     LiberarMundoCargado();
   }
-  fs::remove_all(carpeta);
 }
 BENCHMARK(BM_CargarFaseConMundo)->Unit(benchmark::kMillisecond);
 }  // namespace
