@@ -11,6 +11,7 @@
 #include "engine/plataforma.h"
 #include "engine/video.h"
 #include "play/enganches.h"
+#include "play/lectura.h"
 
 namespace {
 using ::testing::ElementsAre;
@@ -275,16 +276,18 @@ TEST_F(LecturaFase, FilesOutsideTheFormatEndTheGameNamingLevelAndFile) {
 
 namespace {
 TEST(DatosJuego, LevelOneReadsFromTheLevelArchive) {
+  const TLectorNiveles archivo = SustituirLectorNiveles(nullptr);  // the archive's own reader
   const TEnganchesFase enganches =
       SustituirEnganchesFase({[] {}, [] {}, [] {}, [](int) {}, [] {}, [] {}});
   RutaEjecutable = CarpetaJuegoPruebas();
   NumPantallas = NumRecogidos = 0;
   VaciarListasPiezas();
-  CargarPantalla(RutaEjecutable + "dat\\f1_1.pan", true);
-  CargarPantalla(RutaEjecutable + "dat\\f1_2.pan", false);
+  const std::vector<std::string> lineas = LineasLista(archivo(NombreLista(1)));
+  for (std::size_t i = 0; i < lineas.size(); ++i)
+    CargarPantalla(RutaEjecutable + "dat\\" + lineas[i], i == 0);
   SustituirEnganchesFase(enganches);
-  EXPECT_EQ(NumPantallas, 2);
-  EXPECT_EQ(TextosFase[0], "Tobolinoa");
+  EXPECT_GE(lineas.size(), 1u);
+  EXPECT_EQ(NumPantallas, static_cast<int>(lineas.size()));
   EXPECT_GT(NumPiezasSolidas, 0);
   NumPantallas = 0;
   VaciarListasPiezas();

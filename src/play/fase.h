@@ -22,6 +22,7 @@ inline constexpr const char* kArchivoNiveles = "dat\\pantallas.dat";
 std::string NombreLista(int fase);
 
 // Where level files come from: by default a member of the level archive (a missing archive or
-// member ends the program there). Tests hand in their own; returns the previous reader.
+// member ends the program there). Tests hand in their own (nullptr puts the archive back);
+// returns the previous reader.
 using TLectorNiveles = std::vector<std::uint8_t> (*)(const std::string& miembro);
 TLectorNiveles SustituirLectorNiveles(TLectorNiveles lector);
