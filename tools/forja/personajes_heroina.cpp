@@ -36,11 +36,11 @@ void Pie(cairo_t* cr, double x, double alto, double giro, bool lejos) {
 
 void Brazo(cairo_t* cr, double hombroX, double hombroY, double angulo, bool lejos) {
   cairo_save(cr);
-  // A raised arm starts higher on the body.
+  // A raised arm starts higher on the body and reaches out above it.
   const double alzado = std::clamp((std::fabs(angulo) - 1.2) / 1.4, 0.0, 1.0);
-  cairo_translate(cr, hombroX - (hombroX > kCx ? 2 : -2) * alzado, hombroY - 9 * alzado);
+  cairo_translate(cr, hombroX - (hombroX > kCx ? 4 : -4) * alzado, hombroY - 13 * alzado);
   cairo_rotate(cr, -angulo);
-  Elipse(cr, 0, 4.5, 3.7, 5.6);
+  Elipse(cr, 0, 4.5 + 3 * alzado, 3.7, 5.6 + 1.2 * alzado);
   Sombreado(cr, lejos ? Oscuro(kPiel, 0.15) : kPiel, 1.6);
   cairo_restore(cr);
 }
@@ -188,7 +188,7 @@ TPose EnElAire() {
   p.CuerpoY = 32, p.RadioX = 20.5, p.RadioY = 21.2;
   p.PieLejosX = -6, p.PieLejosAlto = 5, p.PieLejosGiro = 0.35;
   p.PieCercaX = 7, p.PieCercaAlto = 3, p.PieCercaGiro = 0.45;
-  p.BrazoCerca = 2.4, p.BrazoLejos = 2.6;
+  p.BrazoCerca = 2.4, p.BrazoLejos = -2.3;
   p.Cara = TCara::Abierta;
   return p;
 }
@@ -198,7 +198,7 @@ TPose Festejo() {
   p.CuerpoY = 33;
   p.PieLejosX = -8, p.PieLejosAlto = 1;
   p.PieCercaX = 10, p.PieCercaAlto = 4, p.PieCercaGiro = -0.4;
-  p.BrazoCerca = 2.75, p.BrazoLejos = 2.9;
+  p.BrazoCerca = 2.75, p.BrazoLejos = -2.6;
   p.Cara = TCara::Alegre;
   return p;
 }
