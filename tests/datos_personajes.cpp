@@ -190,9 +190,10 @@ TEST_F(DatosPersonajes, EveryArchiveHoldsEachPictureAtItsSizeWithEveryDrawnFrame
         int fondo;
         Medir(img, d, c, cubierto, fondo);
         EXPECT_GT(cubierto, 0.04) << "empty frame at column " << c.Columna << ", row " << c.Fila;
-        if (d.PiesAbajo)
+        if (d.PiesAbajo) {
           EXPECT_GE(fondo, d.AltoFrame - 3)
               << "feet off the bottom at column " << c.Columna << ", row " << c.Fila;
+        }
       }
     }
   }
