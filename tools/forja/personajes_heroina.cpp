@@ -245,8 +245,8 @@ cairo_surface_t* DibujarHumo() {
     const double alfa = 1.0 - 0.22 * etapa;
     for (int lado = -1; lado <= 1; lado += 2)
       for (int k = 0; k < 3; ++k) {
-        const double x = kCx + lado * (7 + 6.5 * etapa + 7 * k - 2 * k * (etapa == 0));
-        const double r = (4.6 - 0.9 * k) * (1 + 0.28 * etapa);
+        const double x = kCx + lado * (5 + 4 * etapa + 5 * k - k * (etapa == 0));
+        const double r = (4.6 - 0.9 * k) * (1 + 0.2 * etapa);
         const double y = 55 - r * 0.6 - etapa * (1.5 + k * 1.2);
         Circulo(cr, x, y, r);
         Sombreado(cr, ConAlfa(nube, alfa), 1.2, ConAlfa(sombra, alfa));
