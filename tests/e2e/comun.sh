@@ -14,10 +14,12 @@ fallo() {
 iniciar_xvfb() {
   local resolucion=${1:-1024x768x24}
   local fd_display
+  # A display number left by an earlier run must not be read before this server writes its own.
+  rm -f "$ARTEFACTOS/display"
   Xvfb -displayfd 8 -screen 0 "$resolucion" -nolisten tcp +extension GLX 8>"$ARTEFACTOS/display" \
     2>"$ARTEFACTOS/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$ARTEFACTOS/display" ] && break
     sleep 0.05
   done
