@@ -175,6 +175,14 @@ void Linea(cairo_t* cr, const TColor& c, double grosor) {
   cairo_stroke(cr);
 }
 
+void LineaBordeada(cairo_t* cr, const TColor& c, double grosor, double borde) {
+  cairo_path_t* camino = cairo_copy_path(cr);
+  Linea(cr, kTinta, grosor + 2 * borde);
+  cairo_append_path(cr, camino);
+  cairo_path_destroy(camino);
+  Linea(cr, c, grosor);
+}
+
 namespace {
 void Contornear(cairo_t* cr, double grosor, const TColor& borde) {
   if (grosor > 0) {
@@ -215,6 +223,16 @@ void Degradado(cairo_t* cr, const TColor& arriba, const TColor& abajo, double y0
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   Contornear(cr, grosor, borde);
+}
+
+void FondoRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                 const TColor& dentro, const TColor& fuera) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+  cairo_pattern_add_color_stop_rgba(p, 0, dentro.R, dentro.G, dentro.B, dentro.A);
+  cairo_pattern_add_color_stop_rgba(p, 1, fuera.R, fuera.G, fuera.B, fuera.A);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
 }
 
 void Silueta(cairo_t* cr, double grosor, const TColor& borde) {

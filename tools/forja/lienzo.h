@@ -59,6 +59,8 @@ void Nube(cairo_t* cr, double cx, double cy, double rx, double ry, int bultos);
 // Painting the current path. Each clears the path unless its name says otherwise.
 void Plano(cairo_t* cr, const TColor& c);
 void Linea(cairo_t* cr, const TColor& c, double grosor);  // round caps and joins
+// A stroke in colour `c` with an ink rim of `borde` pixels on each side.
+void LineaBordeada(cairo_t* cr, const TColor& c, double grosor, double borde);
 // Fill lit from the upper left of the box (x, y, w, h), then the ink outline (none when 0).
 void Volumen(cairo_t* cr, const TColor& base, double x, double y, double w, double h, double grosor,
              const TColor& borde = kTinta);
@@ -70,6 +72,9 @@ void Degradado(cairo_t* cr, const TColor& arriba, const TColor& abajo, double y0
 // Strokes the outline of the current path's union (2 x grosor wide, so `grosor` shows outside
 // once the path is filled) and keeps the path for that fill: shapes made of overlapping parts.
 void Silueta(cairo_t* cr, double grosor, const TColor& borde = kTinta);
+// Paints the whole surface with a radial gradient from `dentro` (circle 0) to `fuera` (circle 1).
+void FondoRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                 const TColor& dentro, const TColor& fuera);
 // A glossy highlight across the top of the box: a soft white ellipse.
 void Brillo(cairo_t* cr, double x, double y, double w, double h, double alfa = 0.55);
 // A soft shadow on the ground.
@@ -111,6 +116,8 @@ void IconoSalir(cairo_t* cr, double cx, double cy, double lado);
 void IconoVolver(cairo_t* cr, double cx, double cy, double lado);
 void IconoJugar(cairo_t* cr, double cx, double cy, double lado);
 void IconoPausa(cairo_t* cr, double cx, double cy, double lado);
+// A green round badge of radius r with a white tick.
+void Visto(cairo_t* cr, double cx, double cy, double r);
 
 // Items that menus show as symbols, centred on (cx, cy) with height `alto`.
 void Llave(cairo_t* cr, double cx, double cy, double alto);

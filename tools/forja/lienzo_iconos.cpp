@@ -97,9 +97,7 @@ void IconoAltavoz(cairo_t* cr, double cx, double cy, double lado) {
     const double r = s * (0.35 + 0.27 * i);
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + s * 0.1, cy, r, -0.8, 0.8);
-    Linea(cr, kTinta, g * 2.6);
-    cairo_arc(cr, cx + s * 0.1, cy, r, -0.8, 0.8);
-    Linea(cr, kBlanco, g * 1.1);
+    LineaBordeada(cr, kBlanco, g * 1.1, g * 0.75);
   }
 }
 
@@ -142,18 +140,10 @@ void IconoPantallaCompleta(cairo_t* cr, double cx, double cy, double lado) {
     const double px = mx + dx * s * 0.72, py = my + dy * s * 0.44;
     cairo_move_to(cr, mx + dx * s * 0.2, my + dy * s * 0.12);
     cairo_line_to(cr, px, py);
-    Linea(cr, kTinta, g * 3.2);
     cairo_move_to(cr, px - dx * s * 0.3, py);
     cairo_line_to(cr, px, py);
     cairo_line_to(cr, px, py - dy * s * 0.24);
-    Linea(cr, kTinta, g * 3.2);
-    cairo_move_to(cr, mx + dx * s * 0.2, my + dy * s * 0.12);
-    cairo_line_to(cr, px, py);
-    Linea(cr, kBlanco, g * 1.4);
-    cairo_move_to(cr, px - dx * s * 0.3, py);
-    cairo_line_to(cr, px, py);
-    cairo_line_to(cr, px, py - dy * s * 0.24);
-    Linea(cr, kBlanco, g * 1.4);
+    LineaBordeada(cr, kBlanco, g * 1.4, g * 0.9);
   }
 }
 
@@ -181,45 +171,32 @@ void IconoEngranaje(cairo_t* cr, double cx, double cy, double lado) {
 void IconoSalir(cairo_t* cr, double cx, double cy, double lado) {
   const double s = lado / 2, g = Trazo(lado);
   // The power sign: an open ring and a bar.
-  for (int capa = 0; capa < 2; ++capa) {
-    const TColor c = capa ? kBlanco : kTinta;
-    const double w = capa ? s * 0.2 : s * 0.2 + 2 * g;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy + s * 0.08, s * 0.68, -kPi / 2 + 0.7, 3 * kPi / 2 - 0.7);
-    Linea(cr, c, w);
-    cairo_move_to(cr, cx, cy - s * 0.82);
-    cairo_line_to(cr, cx, cy - s * 0.05);
-    Linea(cr, c, w);
-  }
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy + s * 0.08, s * 0.68, -kPi / 2 + 0.7, 3 * kPi / 2 - 0.7);
+  LineaBordeada(cr, kBlanco, s * 0.2, g);
+  cairo_move_to(cr, cx, cy - s * 0.82);
+  cairo_line_to(cr, cx, cy - s * 0.05);
+  LineaBordeada(cr, kBlanco, s * 0.2, g);
 }
 
 void IconoVolver(cairo_t* cr, double cx, double cy, double lado) {
   const double s = lado / 2, g = Trazo(lado);
-  // A U-turn arrow pointing left.
-  auto camino = [&] {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx - s * 0.3, cy + s * 0.62);
-    cairo_line_to(cr, cx + s * 0.2, cy + s * 0.62);
-    cairo_arc_negative(cr, cx + s * 0.2, cy + s * 0.12, s * 0.5, kPi / 2, -kPi / 2);
-    cairo_line_to(cr, cx - s * 0.35, cy - s * 0.38);
-  };
-  camino();
-  Linea(cr, kTinta, s * 0.26 + 2 * g);
+  // A U-turn arrow pointing left: the bent shaft, then its head.
+  cairo_move_to(cr, cx - s * 0.3, cy + s * 0.62);
+  cairo_line_to(cr, cx + s * 0.2, cy + s * 0.62);
+  cairo_arc_negative(cr, cx + s * 0.2, cy + s * 0.12, s * 0.5, kPi / 2, -kPi / 2);
+  cairo_line_to(cr, cx - s * 0.35, cy - s * 0.38);
+  LineaBordeada(cr, kBlanco, s * 0.26, g);
   cairo_move_to(cr, cx - s * 0.95, cy - s * 0.38);
   cairo_line_to(cr, cx - s * 0.3, cy - s * 0.9);
   cairo_line_to(cr, cx - s * 0.3, cy + s * 0.14);
   cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   Fuente(cr, kBlanco);
   cairo_fill_preserve(cr);
   Linea(cr, kTinta, g * 2);
-  camino();
+  cairo_move_to(cr, cx - s * 0.25, cy - s * 0.38);
+  cairo_line_to(cr, cx - s * 0.45, cy - s * 0.38);
   Linea(cr, kBlanco, s * 0.26);
-  cairo_move_to(cr, cx - s * 0.95, cy - s * 0.38);
-  cairo_line_to(cr, cx - s * 0.3, cy - s * 0.9);
-  cairo_line_to(cr, cx - s * 0.3, cy + s * 0.14);
-  cairo_close_path(cr);
-  Plano(cr, kBlanco);
 }
 
 void IconoJugar(cairo_t* cr, double cx, double cy, double lado) {
@@ -244,6 +221,15 @@ void IconoPausa(cairo_t* cr, double cx, double cy, double lado) {
     Redondeado(cr, cx + i * s * 0.38 - s * 0.2, cy - s * 0.8, s * 0.4, s * 1.6, s * 0.16);
     Volumen(cr, kBlanco, g);
   }
+}
+
+void Visto(cairo_t* cr, double cx, double cy, double r) {
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  Volumen(cr, Hex(0x3FC23A), std::max(1.5, r * 0.19));
+  cairo_move_to(cr, cx - r * 0.5, cy);
+  cairo_line_to(cr, cx - r * 0.15, cy + r * 0.42);
+  cairo_line_to(cr, cx + r * 0.52, cy - r * 0.4);
+  LineaBordeada(cr, kBlanco, r * 0.23, r * 0.12);
 }
 
 void Llave(cairo_t* cr, double cx, double cy, double alto) {
@@ -291,11 +277,7 @@ void Fresa(cairo_t* cr, double cx, double cy, double alto) {
   cairo_move_to(cr, cx, top - s * 0.05);
   cairo_curve_to(cr, cx + s * 0.05, top - s * 0.25, cx + s * 0.12, top - s * 0.35, cx + s * 0.1,
                  top - s * 0.42);
-  Linea(cr, kTinta, g * 2.5);
-  cairo_move_to(cr, cx, top - s * 0.05);
-  cairo_curve_to(cr, cx + s * 0.05, top - s * 0.25, cx + s * 0.12, top - s * 0.35, cx + s * 0.1,
-                 top - s * 0.42);
-  Linea(cr, Hex(0x3F9B2A), g * 1.2);
+  LineaBordeada(cr, Hex(0x3F9B2A), g * 1.2, g * 0.65);
   Estrella(cr, cx, top + s * 0.02, s * 0.5, s * 0.2, 5, kPi);
   Volumen(cr, Hex(0x52C23A), g);
   Brillo(cr, cx - s * 0.55, top + s * 0.2, s * 0.4, s * 0.5, 0.5);
