@@ -23,13 +23,21 @@ void Logotipo(TForja& forja) {
   }
   // A lime-green crescent moon with a sleepy smile, a slice of lime in its hollow.
   const double mx = 320, my = 175, r = 92;
-  cairo_save(cr);
-  cairo_new_sub_path(cr);
+  // The crescent: a disc with a smaller disc cut out, the cut outlined inside the disc only.
+  const double hx = mx + r * 0.5, hy = my - r * 0.32, hr = r * 0.8;
+  cairo_push_group(cr);
   cairo_arc(cr, mx, my, r, 0, 2 * kPi);
-  cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, mx + r * 0.5, my - r * 0.32, r * 0.8, 2 * kPi, 0);
-  Volumen(cr, Hex(0xB8F04A), mx - r, my - r, 2 * r, 2 * r, 5);
-  cairo_restore(cr);
+  Volumen(cr, Hex(0xB8F04A), 5);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_arc(cr, hx, hy, hr, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_arc(cr, mx, my, r + 2.5, 0, 2 * kPi);
+  cairo_clip(cr);
+  cairo_arc(cr, hx, hy, hr, 0, 2 * kPi);
+  Linea(cr, kTinta, 5);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_arc(cr, mx - r * 0.52, my + r * 0.05, r * 0.08, kPi * 1.1, kPi * 1.9);
   Linea(cr, kTinta, 4);
   cairo_arc(cr, mx - r * 0.38, my + r * 0.38, r * 0.13, kPi * 0.1, kPi * 0.8);
