@@ -11,9 +11,11 @@ using namespace lienzo;
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-const TColor kPies = Hex(0xE85A3A);
-const TColor kRizo = Hex(0xFF6F52);
-const TColor kIris = Hex(0x3A1E4A);
+// The same colours as her in-game sprite: sprout, belly, feet and eyes.
+const TColor kPies = Hex(0xE4483C);
+const TColor kHoja = Hex(0x5CC74A);
+const TColor kPanza = Hex(0xFFE2CC, 0.8);
+const TColor kIris = Hex(0x5A3424);
 const TColor kMejilla = Hex(0xFF4F86, 0.45);
 
 double Grosor(double alto) {
@@ -118,12 +120,15 @@ void DibujarHeroina(cairo_t* cr, double cx, double suelo, double A, const TPose&
   const double rx = A * 0.47, ry = A * 0.43;
   const double cy = suelo - A * 0.07 - ry - pose.Bote;
 
-  // The curl on top, tucked behind the body.
-  const double rizoX = cx + d * A * 0.06, rizoY = cy - ry + A * 0.06;
-  for (int i = -1; i <= 1; ++i) {
-    Gota(cr, rizoX + i * A * 0.05, rizoY, -kPi / 2 + i * 0.55 + d * 0.25, A * (i ? 0.2 : 0.27),
-         A * 0.1);
-    Volumen(cr, kRizo, g);
+  // The sprout on top: a stem and two leaves, its foot tucked behind the body.
+  const double broteX = cx + d * A * 0.05, broteY = cy - ry + A * 0.04, tallo = A * 0.11;
+  cairo_move_to(cr, broteX, broteY + A * 0.04);
+  cairo_curve_to(cr, broteX, broteY - tallo * 0.5, broteX - A * 0.02, broteY - tallo * 0.8,
+                 broteX - A * 0.015, broteY - tallo);
+  LineaBordeada(cr, kHoja, std::max(1.0, A * 0.022), g * 0.6);
+  for (const double a : {-2.55, -0.5}) {
+    Gota(cr, broteX - A * 0.015, broteY - tallo, a, A * (a < -1 ? 0.15 : 0.17), A * 0.085);
+    Volumen(cr, kHoja, g);
   }
 
   // Feet: the facing foot steps forward, the other lifts.
@@ -142,6 +147,12 @@ void DibujarHeroina(cairo_t* cr, double cx, double suelo, double A, const TPose&
   Brazo(cr, cx - rx * 0.9 + d * A * 0.04, hombroY, pose.BrazosArriba ? 1.0 : 0.55, A, g);
   Elipse(cr, cx, cy, rx, ry);
   Volumen(cr, kPielHeroina, cx - rx, cy - ry, 2 * rx, 2 * ry, g * 1.15);
+  cairo_save(cr);
+  Elipse(cr, cx, cy, rx - g, ry - g);
+  cairo_clip(cr);
+  Elipse(cr, cx + d * A * 0.08, cy + ry * 0.62, rx * 0.58, ry * 0.42);
+  Plano(cr, kPanza);
+  cairo_restore(cr);
   Brillo(cr, cx - rx * 0.55, cy - ry * 0.88, rx * 0.75, ry * 0.42, 0.45);
   if (pose.BrazosArriba) {
     Brazo(cr, cx + rx * 0.8 + d * A * 0.04, cy - A * 0.1, -2.35, A, g);
