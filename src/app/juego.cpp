@@ -9,14 +9,18 @@
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "play/mundos.h"
+#include "play/rejilla.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
+  FaseCargada = 1;
   Cerrando = Abriendo = false;
   FasesSuperadas = 0;
   PosTelon = -640.0;
   // The simulator's virtual clock gives the same seed on every run.
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
+  NumPantallas = 0;
   IniciarNodosMapa();
   LeerProgreso();
   PantallaActual = kPantallaLogo;
@@ -27,5 +31,7 @@ void IniciarJuego() {
 void FinalizarJuego() {}
 
 void LiberarGraficos() {
+  LiberarGraficosJuego();
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);
 }
