@@ -91,7 +91,9 @@ void TocarNota(const TInstrumento& ins, const TNotaSonora& nota, double panorama
     switch (ins.clase) {
       case TClase::Oscilador:
         for (int k = 0; k < copias; ++k) {
-          const double y = osc[k].Paso(f * razon[k], ins.onda, ins.ancho);
+          // Noise as an instrument is a wash, not a buzz at the note's pitch.
+          const double y = osc[k].Paso(ins.onda == TOnda::Ruido ? kMuestreo : f * razon[k], ins.onda,
+                                       ins.ancho);
           l += y * gi[k], r += y * gd[k];
         }
         if (copias > 1) l /= std::sqrt(copias), r /= std::sqrt(copias);

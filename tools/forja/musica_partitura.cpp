@@ -65,15 +65,20 @@ void LeerPalabra(const TFuente& f, const TLinea& l, const std::string& palabra, 
                  TPatron& p) {
   std::string cuerpo = palabra;
   double fuerza = 0.8;
-  if (cuerpo.back() == '!') fuerza = 1.0, cuerpo.pop_back();
-  else if (cuerpo.back() == '?') fuerza = 0.5, cuerpo.pop_back();
+  auto marca = [&] {  // "S!:4" and "S:4!" both play strong
+    if (cuerpo.back() == '!') fuerza = 1.0, cuerpo.pop_back();
+    else if (cuerpo.back() == '?') fuerza = 0.5, cuerpo.pop_back();
+  };
+  marca();
   const std::size_t dos = cuerpo.find(':');
   if (dos != std::string::npos) {
     const std::string n = cuerpo.substr(dos + 1);
     largo = n.empty() || n.find_first_not_of("0123456789") != std::string::npos ? 0 : std::stoi(n);
     if (largo <= 0 || largo > 512) f.Error(l, "bad length in '" + palabra + "'");
     cuerpo.erase(dos);
+    if (!cuerpo.empty()) marca();
   }
+  if (cuerpo.empty()) f.Error(l, "'" + palabra + "' is neither a note nor a hit");
   if (cuerpo == "r") {
     p.pasos += largo;
     return;
