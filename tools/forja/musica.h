@@ -16,12 +16,12 @@ struct TInstrumento {
   enum class TClase { Oscilador, Fm, Cuerda, Voz, Bateria } clase = TClase::Oscilador;
   TOnda onda = TOnda::Triangulo;
   double ancho = 0.5;
-  int osciladores = 1;  // 2 or 3 detuned copies spread across the stereo field
+  int osciladores = 1;     // 2 or 3 detuned copies spread across the stereo field
   double desafinar = 0.0;  // cents between the copies
   double sub = 0.0;        // a sine an octave down
   double ruido = 0.0;      // breath or hiss mixed in
   double fmRazon = 1.0, fmIndice = 0.0, fmCaida = 0.0;  // the index decays over fmCaida s
-  double brillo = 0.5;     // plucked string: brightness of the pluck, 0..1
+  double brillo = 0.5;       // plucked string: brightness of the pluck, 0..1
   double caidaCuerda = 1.5;  // plucked string: seconds to fall 60 dB
   char vocal = 'o';
   double escalaVoz = 1.0;
@@ -55,11 +55,11 @@ struct TPatron {
 struct TVozMusical {
   std::string nombre;
   std::string instrumento;
-  bool bateria = false;      // its patterns are written in drum letters
+  bool bateria = false;  // its patterns are written in drum letters
   double volumen = 0.5, panorama = 0.0, reverb = 0.2;
-  int transponer = 0;        // semitones (octava n = 12 n)
-  int arpegio = 0;           // chords broken into notes this many steps long
-  int modoArpegio = 0;       // 0 up, 1 down, 2 up and down
+  int transponer = 0;          // semitones (octava n = 12 n)
+  int arpegio = 0;             // chords broken into notes this many steps long
+  int modoArpegio = 0;         // 0 up, 1 down, 2 up and down
   double articulacion = 0.95;  // share of the written length that the note is held
   double ecoPasos = 0.0, ecoRealimentacion = 0.0, ecoMezcla = 0.0;  // ping-pong echo
 };
@@ -81,7 +81,7 @@ struct TPieza {
   int compas = 16;       // steps per bar, 0 = no bar check
   double swing = 0.0;    // share of a step that every second step is late
   bool bucle = false;
-  double cola = 2.0;     // s of tail kept after the end of a piece that does not loop
+  double cola = 2.0;  // s of tail kept after the end of a piece that does not loop
   double reverb = 0.2;
   TParametrosReverb sala;
   std::vector<TVozMusical> voces;
@@ -114,8 +114,7 @@ struct TMedidas {
   double segundos = 0.0, sonoridad = 0.0, picoDb = 0.0;
 };
 // The finished piece: rendered, looped, at the common loudness.
-TEstereo RenderizarPieza(const TPieza& pieza, const TInstrumentos& instrumentos,
-                         TMedidas& medidas);
+TEstereo RenderizarPieza(const TPieza& pieza, const TInstrumentos& instrumentos, TMedidas& medidas);
 
 // Ogg Vorbis at kMuestreo, stereo; the same samples always give the same bytes.
 std::vector<std::uint8_t> CodificarVorbis(const TEstereo& sonido, const std::string& titulo);

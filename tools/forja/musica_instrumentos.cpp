@@ -52,7 +52,8 @@ void TocarNota(const TInstrumento& ins, const TNotaSonora& nota, double panorama
                std::uint32_t semilla, TEstereo& destino) {
   using TClase = TInstrumento::TClase;
   const double hz = FrecuenciaNota(nota.nota);
-  const std::size_t n = static_cast<std::size_t>(Sonando(ins.envolvente, nota.duracion) * kMuestreo);
+  const std::size_t n =
+      static_cast<std::size_t>(Sonando(ins.envolvente, nota.duracion) * kMuestreo);
   const std::size_t desde = static_cast<std::size_t>(std::nearbyint(nota.inicio * kMuestreo));
   if (destino.Muestras() < desde + n) destino.Redimensionar(desde + n);
   TRuido azar(semilla);
@@ -75,7 +76,8 @@ void TocarNota(const TInstrumento& ins, const TNotaSonora& nota, double panorama
   TVocal vocal;
   VocalDeLetra(ins.vocal, vocal);
   std::unique_ptr<TCuerda> cuerda;
-  if (ins.clase == TClase::Cuerda) cuerda = std::make_unique<TCuerda>(hz, ins.brillo, ins.caidaCuerda, azar);
+  if (ins.clase == TClase::Cuerda)
+    cuerda = std::make_unique<TCuerda>(hz, ins.brillo, ins.caidaCuerda, azar);
   TFiltro filtroI, filtroD;
   const double seguimiento = std::pow(hz / 261.63, ins.seguir);
   const double amplitud = nota.fuerza * ins.ganancia;
@@ -92,15 +94,16 @@ void TocarNota(const TInstrumento& ins, const TNotaSonora& nota, double panorama
       case TClase::Oscilador:
         for (int k = 0; k < copias; ++k) {
           // Noise as an instrument is a wash, not a buzz at the note's pitch.
-          const double y = osc[k].Paso(ins.onda == TOnda::Ruido ? kMuestreo : f * razon[k], ins.onda,
-                                       ins.ancho);
+          const double y =
+              osc[k].Paso(ins.onda == TOnda::Ruido ? kMuestreo : f * razon[k], ins.onda, ins.ancho);
           l += y * gi[k], r += y * gd[k];
         }
         if (copias > 1) l /= std::sqrt(copias), r /= std::sqrt(copias);
         break;
       case TClase::Fm: {
-        const double indice =
-            ins.fmIndice * (ins.fmCaida > 0.0 ? std::exp(-t / ins.fmCaida) : 1.0) * (0.5 + 0.5 * nota.fuerza);
+        const double indice = ins.fmIndice *
+                              (ins.fmCaida > 0.0 ? std::exp(-t / ins.fmCaida) : 1.0) *
+                              (0.5 + 0.5 * nota.fuerza);
         centro = std::sin(2.0 * kPi * faseFm + indice * std::sin(2.0 * kPi * faseMod));
         faseFm = std::fmod(faseFm + f / kMuestreo, 1.0);
         faseMod = std::fmod(faseMod + f * ins.fmRazon / kMuestreo, 1.0);
@@ -149,13 +152,30 @@ std::vector<float> GolpeBateria(const TInstrumento& kit, char pieza) {
   TRuido azar(Semilla(std::string("bateria/") + pieza));
   double largo = 0.3;
   switch (pieza) {
-    case 'B': largo = 0.45; break;
-    case 'H': case 'X': largo = 0.08; break;
-    case 'A': case 'R': largo = 0.8; break;
-    case 'K': case 'W': case 'Z': largo = 0.15; break;
-    case 'C': largo = 1.8; break;
-    case 'D': largo = 1.6; break;
-    default: break;
+    case 'B':
+      largo = 0.45;
+      break;
+    case 'H':
+    case 'X':
+      largo = 0.08;
+      break;
+    case 'A':
+    case 'R':
+      largo = 0.8;
+      break;
+    case 'K':
+    case 'W':
+    case 'Z':
+      largo = 0.15;
+      break;
+    case 'C':
+      largo = 1.8;
+      break;
+    case 'D':
+      largo = 1.6;
+      break;
+    default:
+      break;
   }
   largo *= dec;
   const std::size_t n = static_cast<std::size_t>(largo * kMuestreo);
@@ -164,13 +184,23 @@ std::vector<float> GolpeBateria(const TInstrumento& kit, char pieza) {
   double fase = 0.0;
   auto ruidoFiltrado = [&](TTipoFiltro tipo) { return f1.Procesar(azar.Blanco(), tipo); };
   switch (pieza) {
-    case 'S': case 'K': f1.Ajustar((pieza == 'S' ? 3000.0 : 7000.0) * brillo, 0.2); break;
-    case 'P': f1.Ajustar(1200.0 * brillo, 0.4); break;
-    case 'H': case 'A': case 'C': case 'R':
+    case 'S':
+    case 'K':
+      f1.Ajustar((pieza == 'S' ? 3000.0 : 7000.0) * brillo, 0.2);
+      break;
+    case 'P':
+      f1.Ajustar(1200.0 * brillo, 0.4);
+      break;
+    case 'H':
+    case 'A':
+    case 'C':
+    case 'R':
       f1.Ajustar((pieza == 'C' ? 4000.0 : 6500.0) * brillo, 0.1);
       f2.Ajustar(9000.0, 0.1);
       break;
-    default: f1.Ajustar(2500.0 * brillo, 0.2); break;
+    default:
+      f1.Ajustar(2500.0 * brillo, 0.2);
+      break;
   }
   for (std::size_t i = 0; i < n; ++i) {
     const double t = double(i) / kMuestreo;
@@ -186,7 +216,10 @@ std::vector<float> GolpeBateria(const TInstrumento& kit, char pieza) {
             0.25 * std::sin(2 * kPi * 330 * tono * t) * std::exp(-t / 0.035) +
             0.8 * ruidoFiltrado(TTipoFiltro::PasoBanda) * std::exp(-t / (0.09 * dec));
         break;
-      case 'H': case 'A': case 'C': case 'R': {
+      case 'H':
+      case 'A':
+      case 'C':
+      case 'R': {
         const double caida = pieza == 'H' ? 0.02 : pieza == 'A' ? 0.15 : pieza == 'R' ? 0.3 : 0.5;
         const double x = 0.6 * Metal(t, tono) + 0.5 * azar.Blanco() +
                          (pieza == 'R' ? 0.5 * std::sin(2 * kPi * 3100 * tono * t) : 0.0);
@@ -202,7 +235,9 @@ std::vector<float> GolpeBateria(const TInstrumento& kit, char pieza) {
         y = r * e;
         break;
       }
-      case 'T': case 'M': case 'G': {  // toms
+      case 'T':
+      case 'M':
+      case 'G': {  // toms
         const double base = (pieza == 'T' ? 220.0 : pieza == 'M' ? 165.0 : 110.0) * tono;
         hz = base * (1.0 + 0.5 * std::exp(-t / 0.03));
         y = std::sin(2 * kPi * fase) * std::exp(-t / (0.2 * dec)) +
@@ -210,7 +245,8 @@ std::vector<float> GolpeBateria(const TInstrumento& kit, char pieza) {
         break;
       }
       case 'K':  // shaker: a soft swish
-        y = ruidoFiltrado(TTipoFiltro::PasoBanda) * std::min(1.0, t / 0.008) * std::exp(-t / (0.04 * dec));
+        y = ruidoFiltrado(TTipoFiltro::PasoBanda) * std::min(1.0, t / 0.008) *
+            std::exp(-t / (0.04 * dec));
         break;
       case 'X':  // stick on the rim
         y = std::sin(2 * kPi * 1700 * tono * t) * std::exp(-t / 0.01) +
@@ -223,7 +259,8 @@ std::vector<float> GolpeBateria(const TInstrumento& kit, char pieza) {
       case 'D':  // kettle drum
         hz = 98.0 * tono * (1.0 + 0.04 * std::exp(-t / 0.1));
         y = (std::sin(2 * kPi * fase) + 0.5 * std::sin(2 * kPi * fase * 1.504) +
-             0.3 * std::sin(2 * kPi * fase * 1.988)) * std::exp(-t / (0.6 * dec)) +
+             0.3 * std::sin(2 * kPi * fase * 1.988)) *
+                std::exp(-t / (0.6 * dec)) +
             0.3 * ruidoFiltrado(TTipoFiltro::PasoBajo) * std::exp(-t / 0.015);
         break;
       case 'Z':  // a water drop in a cave

@@ -49,9 +49,11 @@ TEstereo Pista(const TPieza& p, const TVozMusical& v, const TInstrumento& ins, d
     GananciasPanorama(v.panorama, gi, gd);
     for (const TNotaSonora& n : notas) {
       auto g = golpes.find(n.nota);
-      if (g == golpes.end()) g = golpes.emplace(n.nota, GolpeBateria(ins, static_cast<char>(n.nota))).first;
+      if (g == golpes.end())
+        g = golpes.emplace(n.nota, GolpeBateria(ins, static_cast<char>(n.nota))).first;
       const std::size_t desde = static_cast<std::size_t>(std::nearbyint(n.inicio * kMuestreo));
-      if (pista.Muestras() < desde + g->second.size()) pista.Redimensionar(desde + g->second.size());
+      if (pista.Muestras() < desde + g->second.size())
+        pista.Redimensionar(desde + g->second.size());
       for (std::size_t i = 0; i < g->second.size(); ++i) {
         pista.izq[desde + i] += static_cast<float>(g->second[i] * n.fuerza * gi);
         pista.der[desde + i] += static_cast<float>(g->second[i] * n.fuerza * gd);
@@ -59,10 +61,11 @@ TEstereo Pista(const TPieza& p, const TVozMusical& v, const TInstrumento& ins, d
     }
   } else {
     for (std::size_t j = 0; j < notas.size(); ++j)
-      TocarNota(ins, notas[j], v.panorama, Semilla(p.fichero + "/" + v.nombre + "/" + std::to_string(j)),
-                pista);
+      TocarNota(ins, notas[j], v.panorama,
+                Semilla(p.fichero + "/" + v.nombre + "/" + std::to_string(j)), pista);
   }
-  if (v.ecoMezcla > 0.0) Eco(pista, v.ecoPasos * p.SegundosPaso(), v.ecoRealimentacion, v.ecoMezcla);
+  if (v.ecoMezcla > 0.0)
+    Eco(pista, v.ecoPasos * p.SegundosPaso(), v.ecoRealimentacion, v.ecoMezcla);
   return pista;
 }
 

@@ -24,7 +24,8 @@ void LeerInstrumento(const TFuente& f, const TBloque& b, TInstrumento& ins) {
         ins.clase = TClase::Voz;
         const std::string& v = f.Palabra(l, 2);
         TVocal vocal;
-        if (v.size() != 1 || !VocalDeLetra(v[0], vocal)) f.Error(l, "a voice sings a, e, i, o or u");
+        if (v.size() != 1 || !VocalDeLetra(v[0], vocal))
+          f.Error(l, "a voice sings a, e, i, o or u");
         ins.vocal = v[0], ins.escalaVoz = o(3, 1.0);
       } else if (onda == "bateria") {
         ins.clase = TClase::Bateria;
@@ -66,8 +67,10 @@ void LeerPalabra(const TFuente& f, const TLinea& l, const std::string& palabra, 
   std::string cuerpo = palabra;
   double fuerza = 0.8;
   auto marca = [&] {  // "S!:4" and "S:4!" both play strong
-    if (cuerpo.back() == '!') fuerza = 1.0, cuerpo.pop_back();
-    else if (cuerpo.back() == '?') fuerza = 0.5, cuerpo.pop_back();
+    if (cuerpo.back() == '!')
+      fuerza = 1.0, cuerpo.pop_back();
+    else if (cuerpo.back() == '?')
+      fuerza = 0.5, cuerpo.pop_back();
   };
   marca();
   const std::size_t dos = cuerpo.find(':');
@@ -91,8 +94,10 @@ void LeerPalabra(const TFuente& f, const TLinea& l, const std::string& palabra, 
     // A note always carries its octave, so a lone capital is a drum hit.
     int nota = 0;
     const bool golpe = parte.size() == 1 && std::strchr(kPiezasBateria, parte[0]);
-    if (golpe) nota = parte[0];
-    else if (!NotaDeNombre(parte, nota)) f.Error(l, "'" + palabra + "' is neither a note nor a hit");
+    if (golpe)
+      nota = parte[0];
+    else if (!NotaDeNombre(parte, nota))
+      f.Error(l, "'" + palabra + "' is neither a note nor a hit");
     if (!p.eventos.empty() || e.notas.size() > 0) {
       if (golpe != p.bateria) f.Error(l, "a pattern holds notes or drum hits, not both");
     } else {
@@ -146,17 +151,25 @@ void LeerVoz(const TFuente& f, const TLinea& l, const TInstrumentos& instrumento
       continue;
     }
     const double x = f.Numero(l, i + 1);
-    if (clave == "volumen") v.volumen = x;
-    else if (clave == "panorama") v.panorama = x;
-    else if (clave == "reverb") v.reverb = x;
-    else if (clave == "octava") v.transponer += 12 * static_cast<int>(x);
-    else if (clave == "transponer") v.transponer += static_cast<int>(x);
-    else if (clave == "arpegio") v.arpegio = static_cast<int>(x);
-    else if (clave == "articulacion") v.articulacion = x;
+    if (clave == "volumen")
+      v.volumen = x;
+    else if (clave == "panorama")
+      v.panorama = x;
+    else if (clave == "reverb")
+      v.reverb = x;
+    else if (clave == "octava")
+      v.transponer += 12 * static_cast<int>(x);
+    else if (clave == "transponer")
+      v.transponer += static_cast<int>(x);
+    else if (clave == "arpegio")
+      v.arpegio = static_cast<int>(x);
+    else if (clave == "articulacion")
+      v.articulacion = x;
     else if (clave == "eco") {
       v.ecoPasos = x, v.ecoRealimentacion = f.Numero(l, i + 2), v.ecoMezcla = f.Numero(l, i + 3);
       i += 2;
-    } else f.Error(l, "unknown voice setting '" + clave + "'");
+    } else
+      f.Error(l, "unknown voice setting '" + clave + "'");
   }
   for (const TVozMusical& otra : pieza.voces)
     if (otra.nombre == v.nombre) f.Error(l, "voice '" + v.nombre + "' twice");
@@ -201,7 +214,8 @@ void LeerSeccion(const TFuente& f, const TBloque& b, TPieza& pieza) {
                                   [&](const TVozMusical& x) { return x.nombre == voz; });
       if (v == pieza.voces.end()) f.Error(l, "no voice '" + voz + "'");
       std::string resto = parte.substr(dos + 1);
-      for (std::size_t coma; !resto.empty(); resto.erase(0, coma == std::string::npos ? coma : coma + 1)) {
+      for (std::size_t coma; !resto.empty();
+           resto.erase(0, coma == std::string::npos ? coma : coma + 1)) {
         coma = resto.find(',');
         const TReferencia r = LeerReferencia(f, l, resto.substr(0, coma));
         const auto patron = pieza.patrones.find(r.patron);
@@ -236,13 +250,20 @@ TPieza LeerPieza(const std::string& ruta, const TInstrumentos& instrumentos) {
     const std::string& clave = l.palabras[0];
     if (clave != "patron" && clave != "seccion" && !b.cuerpo.empty())
       f.Error(b.cuerpo[0], "only patterns and sections have a body");
-    if (clave == "pieza") p.fichero = f.Palabra(l, 1);
-    else if (clave == "tempo") p.tempo = f.Numero(l, 1);
-    else if (clave == "pasos") p.pasosPulso = static_cast<int>(f.Numero(l, 1));
-    else if (clave == "compas") p.compas = static_cast<int>(f.Numero(l, 1));
-    else if (clave == "swing") p.swing = f.Numero(l, 1);
-    else if (clave == "bucle") p.bucle = true;
-    else if (clave == "cola") p.cola = f.Numero(l, 1);
+    if (clave == "pieza")
+      p.fichero = f.Palabra(l, 1);
+    else if (clave == "tempo")
+      p.tempo = f.Numero(l, 1);
+    else if (clave == "pasos")
+      p.pasosPulso = static_cast<int>(f.Numero(l, 1));
+    else if (clave == "compas")
+      p.compas = static_cast<int>(f.Numero(l, 1));
+    else if (clave == "swing")
+      p.swing = f.Numero(l, 1);
+    else if (clave == "bucle")
+      p.bucle = true;
+    else if (clave == "cola")
+      p.cola = f.Numero(l, 1);
     else if (clave == "reverb") {
       p.reverb = f.Numero(l, 1);
       p.sala.sala = f.Numero(l, 2, p.sala.sala);

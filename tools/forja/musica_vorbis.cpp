@@ -58,7 +58,8 @@ std::vector<std::uint8_t> CodificarVorbis(const TEstereo& sonido, const std::str
   for (std::size_t desde = 0; desde < sonido.Muestras(); desde += kBloque) {
     const std::size_t n = std::min<std::size_t>(kBloque, sonido.Muestras() - desde);
     float** b = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-    for (std::size_t i = 0; i < n; ++i) b[0][i] = sonido.izq[desde + i], b[1][i] = sonido.der[desde + i];
+    for (std::size_t i = 0; i < n; ++i)
+      b[0][i] = sonido.izq[desde + i], b[1][i] = sonido.der[desde + i];
     vorbis_analysis_wrote(&dsp, static_cast<int>(n));
     analizar();
   }

@@ -58,7 +58,8 @@ double TOscilador::Paso(double hz, TOnda onda, double ancho) {
     case TOnda::Cuadrado:
     case TOnda::Pulso: {
       const double w = onda == TOnda::Cuadrado ? 0.5 : std::clamp(ancho, 0.05, 0.95);
-      y = (fase < w ? 1.0 : -1.0) + PolyBlep(fase, dt) - PolyBlep(std::fmod(fase + 1.0 - w, 1.0), dt);
+      y = (fase < w ? 1.0 : -1.0) + PolyBlep(fase, dt) -
+          PolyBlep(std::fmod(fase + 1.0 - w, 1.0), dt);
       y -= 2.0 * w - 1.0;  // no DC for narrow pulses
       break;
     }
@@ -96,10 +97,14 @@ double TEnvolvente::Valor(double t, double nota) const {
 }
 
 bool FiltroDeNombre(const std::string& nombre, TTipoFiltro& tipo) {
-  if (nombre == "pasobajo") tipo = TTipoFiltro::PasoBajo;
-  else if (nombre == "pasoalto") tipo = TTipoFiltro::PasoAlto;
-  else if (nombre == "pasobanda") tipo = TTipoFiltro::PasoBanda;
-  else return false;
+  if (nombre == "pasobajo")
+    tipo = TTipoFiltro::PasoBajo;
+  else if (nombre == "pasoalto")
+    tipo = TTipoFiltro::PasoAlto;
+  else if (nombre == "pasobanda")
+    tipo = TTipoFiltro::PasoBanda;
+  else
+    return false;
   return true;
 }
 

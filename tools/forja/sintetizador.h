@@ -87,8 +87,8 @@ void GananciasPanorama(double panorama, double& izq, double& der);
 
 // Stereo room: eight combs and four all-passes per side, the sides tuned apart.
 struct TParametrosReverb {
-  double sala = 0.75;         // 0..1, length of the tail
-  double amortiguacion = 0.4; // 0..1, how fast the highs die
+  double sala = 0.75;          // 0..1, length of the tail
+  double amortiguacion = 0.4;  // 0..1, how fast the highs die
 };
 void AplicarReverb(const TEstereo& envio, TEstereo& destino, const TParametrosReverb& p,
                    double mezcla);

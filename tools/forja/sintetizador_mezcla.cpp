@@ -120,7 +120,8 @@ std::array<TBicuadratico, 2> PonderacionK() {
   double c = std::cos(w0);
   const double sa = 2 * std::sqrt(a) * alfa;
   double a0 = (a + 1) - (a - 1) * c + sa;
-  TBicuadratico estante{a * ((a + 1) + (a - 1) * c + sa) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
+  TBicuadratico estante{a * ((a + 1) + (a - 1) * c + sa) / a0,
+                        -2 * a * ((a - 1) + (a + 1) * c) / a0,
                         a * ((a + 1) + (a - 1) * c - sa) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
                         ((a + 1) - (a - 1) * c - sa) / a0};
   w0 = 2 * kPi * 38.13547087602444 / fs;

@@ -57,7 +57,8 @@ std::vector<std::string> FicherosDe(const std::string& carpeta, const std::strin
   std::vector<std::string> rutas;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(carpeta, ec))
-    if (e.is_regular_file() && e.path().extension() == extension) rutas.push_back(e.path().string());
+    if (e.is_regular_file() && e.path().extension() == extension)
+      rutas.push_back(e.path().string());
   std::sort(rutas.begin(), rutas.end());
   return rutas;
 }
@@ -67,8 +68,10 @@ bool NotaDeNombre(const std::string& nombre, int& midi) {
   if (nombre.size() < 2 || nombre[0] < 'A' || nombre[0] > 'G') return false;
   int n = kSemitonos[nombre[0] - 'A'];
   std::size_t i = 1;
-  if (nombre[i] == '#') ++n, ++i;
-  else if (nombre[i] == 'b') --n, ++i;
+  if (nombre[i] == '#')
+    ++n, ++i;
+  else if (nombre[i] == 'b')
+    --n, ++i;
   const std::string octava = nombre.substr(i);
   if (octava.empty() || octava.size() > 2) return false;
   char* fin = nullptr;

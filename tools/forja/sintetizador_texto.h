@@ -1,5 +1,6 @@
 // Reading the text sources of sounds and music: statements that start at the first column, each
-// with the indented lines below it; a '#' that starts a word starts a comment. Errors name the file and line.
+// with the indented lines below it; a '#' that starts a word starts a comment. Errors name the file
+// and line.
 #pragma once
 
 #include <stdexcept>

@@ -5,12 +5,23 @@
 
 bool VocalDeLetra(char letra, TVocal& vocal) {
   switch (letra) {
-    case 'a': vocal = {{800, 1150, 2900}, {1.0, 0.50, 0.10}}; break;
-    case 'e': vocal = {{400, 1700, 2600}, {1.0, 0.35, 0.15}}; break;
-    case 'i': vocal = {{280, 2250, 2900}, {1.0, 0.20, 0.12}}; break;
-    case 'o': vocal = {{450, 800, 2830}, {1.0, 0.35, 0.05}}; break;
-    case 'u': vocal = {{325, 700, 2530}, {1.0, 0.20, 0.03}}; break;
-    default: return false;
+    case 'a':
+      vocal = {{800, 1150, 2900}, {1.0, 0.50, 0.10}};
+      break;
+    case 'e':
+      vocal = {{400, 1700, 2600}, {1.0, 0.35, 0.15}};
+      break;
+    case 'i':
+      vocal = {{280, 2250, 2900}, {1.0, 0.20, 0.12}};
+      break;
+    case 'o':
+      vocal = {{450, 800, 2830}, {1.0, 0.35, 0.05}};
+      break;
+    case 'u':
+      vocal = {{325, 700, 2530}, {1.0, 0.20, 0.03}};
+      break;
+    default:
+      return false;
   }
   return true;
 }

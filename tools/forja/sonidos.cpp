@@ -107,6 +107,8 @@ TEfecto LeerEfecto(const std::string& ruta) {
       e.sala.amortiguacion = f.Numero(l, 3, e.sala.amortiguacion);
     } else if (clave == "ancho") {
       e.ancho = f.Numero(l, 1);
+    } else if (clave == "largo") {
+      e.largo = f.Numero(l, 1);
     } else if (clave == "capa") {
       e.capas.emplace_back();
       LeerCapa(f, b, e.capas.back());

@@ -84,15 +84,16 @@ void RenderizarToque(const TCapa& c, const TToque& t, std::uint32_t semilla, TEs
     double hz = t.contorno ? Contorno(c, x) * (t.hz / c.tono.front())
                            : t.hz * std::pow(2.0, c.deslizar * x / 12.0);
     if (c.vibrato > 0.0 || c.vibratoFin > 0.0) {
-      const double prof = c.vibratoFin >= 0.0 ? c.vibrato + (c.vibratoFin - c.vibrato) * x : c.vibrato;
+      const double prof =
+          c.vibratoFin >= 0.0 ? c.vibrato + (c.vibratoFin - c.vibrato) * x : c.vibrato;
       hz *= std::pow(2.0, prof * std::sin(2.0 * kPi * c.vibratoHz * s) / 12.0);
     }
     double y;
     if (c.fuente == TCapa::TFuenteCapa::Voz) {
       const double pos = x * (vocales.size() - 1);
       const std::size_t k = std::min(static_cast<std::size_t>(pos), vocales.size() - 1);
-      const TVocal v = k + 1 < vocales.size() ? MezclarVocales(vocales[k], vocales[k + 1], pos - k)
-                                              : vocales[k];
+      const TVocal v =
+          k + 1 < vocales.size() ? MezclarVocales(vocales[k], vocales[k + 1], pos - k) : vocales[k];
       y = voz.Paso(hz, v, c.escalaVoz, c.aliento);
     } else if (c.fmIndice > 0.0) {
       const double indice =
@@ -105,7 +106,8 @@ void RenderizarToque(const TCapa& c, const TToque& t, std::uint32_t semilla, TEs
     }
     if (c.filtrado) {
       if (i % 8 == 0) {
-        const double corte = c.corteFin > 0.0 ? c.corte * std::pow(c.corteFin / c.corte, x) : c.corte;
+        const double corte =
+            c.corteFin > 0.0 ? c.corte * std::pow(c.corteFin / c.corte, x) : c.corte;
         filtro.Ajustar(corte, c.resonancia);
       }
       y = filtro.Procesar(y, c.filtro);
@@ -118,9 +120,9 @@ void RenderizarToque(const TCapa& c, const TToque& t, std::uint32_t semilla, TEs
   }
 }
 
-// Drops the tail once it has fallen 50 dB under the peak: a short effect should stop cleanly.
+// Drops the tail once it has fallen 45 dB under the peak: a short effect should stop cleanly.
 void RecortarSilencio(TEstereo& s) {
-  const double umbral = Pico(s) * 0.00316;
+  const double umbral = Pico(s) * 0.0056;
   std::size_t n = s.Muestras();
   while (n > 0 && std::fabs(s.izq[n - 1]) < umbral && std::fabs(s.der[n - 1]) < umbral) --n;
   s.Redimensionar(n);
@@ -134,8 +136,8 @@ TEstereo RenderizarEfecto(const TEfecto& e) {
     TRuido azar(Semilla(e.nombre + "/" + std::to_string(k)));
     const std::vector<TToque> toques = Toques(c, azar);
     for (std::size_t j = 0; j < toques.size(); ++j)
-      RenderizarToque(c, toques[j], Semilla(e.nombre + "/" + std::to_string(k) + "/" + std::to_string(j)),
-                      seco);
+      RenderizarToque(c, toques[j],
+                      Semilla(e.nombre + "/" + std::to_string(k) + "/" + std::to_string(j)), seco);
   }
   TEstereo sonido = seco;
   if (e.reverb > 0.0) {
@@ -145,7 +147,9 @@ TEstereo RenderizarEfecto(const TEfecto& e) {
   if (e.canales == 2 && e.ancho != 1.0) Ensanchar(sonido, e.ancho);
   QuitarContinua(sonido);
   RecortarSilencio(sonido);
-  const std::size_t salida = std::min<std::size_t>(kMuestreo / 50, sonido.Muestras() / 8);
+  if (e.largo > 0.0)
+    sonido.Redimensionar(std::min(sonido.Muestras(), std::size_t(e.largo * kMuestreo)));
+  const std::size_t salida = std::min<std::size_t>(kMuestreo * 6 / 100, sonido.Muestras() / 6);
   Fundidos(sonido, kMuestreo / 1000, salida);
   if (e.canales == 1) {  // normalise what the mono file will hold
     for (std::size_t i = 0; i < sonido.Muestras(); ++i)
