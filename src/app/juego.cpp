@@ -8,6 +8,8 @@
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "screens/nodosmapa.h"
 
 void IniciarJuego() {
   Cerrando = Abriendo = false;
@@ -15,6 +17,7 @@ void IniciarJuego() {
   PosTelon = -640.0;
   // The simulator's virtual clock gives the same seed on every run.
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
+  IniciarNodosMapa();
   LeerProgreso();
   PantallaActual = kPantallaLogo;
   if (Raton) Raton->Situar(320, 200);
@@ -23,4 +26,6 @@ void IniciarJuego() {
 
 void FinalizarJuego() {}
 
-void LiberarGraficos() {}
+void LiberarGraficos() {
+  Liberar(Cursor);
+}
