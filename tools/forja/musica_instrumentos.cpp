@@ -82,13 +82,25 @@ void TocarNota(const TInstrumento& ins, const TNotaSonora& nota, double panorama
   const double seguimiento = std::pow(hz / 261.63, ins.seguir);
   const double amplitud = nota.fuerza * ins.ganancia;
 
+  // Pitch wobble and envelope move slowly: computed every kControl samples and interpolated.
+  constexpr std::size_t kControl = 16;
+  auto vibrato = [&](double t) {
+    if (ins.vibrato <= 0.0 || t <= ins.vibratoRetardo) return 1.0;
+    const double entrada = std::min(1.0, (t - ins.vibratoRetardo) / 0.25);
+    return std::pow(2.0, ins.vibrato * entrada * std::sin(2.0 * kPi * ins.vibratoHz * t) / 12.0);
+  };
+  double vib0 = 1.0, vib1 = 1.0, env0 = 0.0, env1 = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     const double t = double(i) / kMuestreo;
-    double f = hz;
-    if (ins.vibrato > 0.0 && t > ins.vibratoRetardo) {
-      const double entrada = std::min(1.0, (t - ins.vibratoRetardo) / 0.25);
-      f *= std::pow(2.0, ins.vibrato * entrada * std::sin(2.0 * kPi * ins.vibratoHz * t) / 12.0);
+    const std::size_t fase = i % kControl;
+    if (fase == 0) {
+      const double siguiente = double(i + kControl) / kMuestreo;
+      vib0 = vibrato(t), vib1 = vibrato(siguiente);
+      env0 = ins.envolvente.Valor(t, nota.duracion);
+      env1 = ins.envolvente.Valor(siguiente, nota.duracion);
     }
+    const double u = double(fase) / kControl;
+    const double f = hz * (vib0 + (vib1 - vib0) * u);
     double l = 0.0, r = 0.0, centro = 0.0;
     switch (ins.clase) {
       case TClase::Oscilador:
@@ -131,7 +143,7 @@ void TocarNota(const TInstrumento& ins, const TNotaSonora& nota, double panorama
       l = filtroI.Procesar(l, ins.filtro);
       r = filtroD.Procesar(r, ins.filtro);
     }
-    const double a = ins.envolvente.Valor(t, nota.duracion) * amplitud;
+    const double a = (env0 + (env1 - env0) * u) * amplitud;
     destino.izq[desde + i] += static_cast<float>(l * a);
     destino.der[desde + i] += static_cast<float>(r * a);
   }

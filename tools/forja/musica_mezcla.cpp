@@ -43,6 +43,9 @@ void SumarEn(TEstereo& destino, const TEstereo& pista, double factor) {
 TEstereo Pista(const TPieza& p, const TVozMusical& v, const TInstrumento& ins, double& largo) {
   const std::vector<TNotaSonora> notas = NotasDeVoz(p, v, largo);
   TEstereo pista;
+  // Room for the whole piece and its last notes' tails, so the track never moves while it grows.
+  const std::size_t previsto = static_cast<std::size_t>((largo + 8.0) * kMuestreo);
+  pista.izq.reserve(previsto), pista.der.reserve(previsto);
   if (v.bateria) {
     std::map<int, std::vector<float>> golpes;
     double gi, gd;
