@@ -32,6 +32,11 @@ int PiezaEn(int x, int y) {
   return Rejilla[c.Pantalla].CapaPiezas[c.Columna][c.Fila];
 }
 
+std::uint8_t ObjetoEn(int pantalla, int columna, int fila) {
+  return DentroDeRejilla({columna, pantalla, fila}) ? Rejilla[pantalla].CapaObjetos[columna][fila]
+                                                    : 0;
+}
+
 namespace {
 bool En(const int* lista, int n, int codigo) {
   for (int i = 1; i <= n && i <= 50; ++i)

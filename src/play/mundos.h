@@ -6,6 +6,10 @@ class TSprite;
 extern TSprite *SpriteFondo, *SpritePiezas, *SpriteTobolinoesMini, *SpritePausa, *SpriteNumeros,
     *SpriteSimbolos, *SpriteHumo, *SpriteEstrella, *SpriteLlave, *SpriteAyuda,
     *SpritePlataformas, *SpriteObjetos, *SpriteEscudo, *SpriteCoco;
+extern TSprite *SpriteRatonMarron, *SpriteAvispaAmarilla, *SpriteAvispaRoja, *SpriteTortuga,
+    *SpritePajaroVioleta, *SpritePajaroBlanco, *SpritePeluso, *SpriteMariposaVerde,
+    *SpriteMariposaNaranja, *SpriteSerpiente, *SpriteRana, *SpriteErizo, *SpriteGusano, *SpriteBuho,
+    *SpriteRatonBlanco, *SpriteMurcielago, *SpriteFantasma, *SpriteGrumbolt;
 
 void CargarGraficosJuego();
 void LiberarGraficosJuego();
