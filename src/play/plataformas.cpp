@@ -12,7 +12,9 @@ TPlataforma* Plataformas[kMaxPlataformas + 1] = {};
 int NumPlataformas = 0;
 
 namespace {
-int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Redondear(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 // A turn marker in the platform's own screen; cells outside the grid hold none.
 bool HayMarca(int pantalla, int columna, int fila) {
@@ -58,12 +60,10 @@ void TPlataforma::Mover() {
       Llevar(-VelocidadX, -VelocidadY);
       if (horizontal && (Heroe->X > 320 || Camara <= 0)) DesplazarIzquierda();
     }
-    const bool vuelta = horizontal ? HayMarca(Pantalla, (XEntera - 10) / 40 + 1,
-                                              (YEntera + 14) / 40 + 1) ||
-                                         XEntera < 0
-                                   : HayMarca(Pantalla, (XEntera + 22) / 40 + 1,
-                                              (YEntera - 1) / 40 + 1) ||
-                                         YEntera < 0;
+    const bool vuelta =
+        horizontal
+            ? HayMarca(Pantalla, (XEntera - 10) / 40 + 1, (YEntera + 14) / 40 + 1) || XEntera < 0
+            : HayMarca(Pantalla, (XEntera + 22) / 40 + 1, (YEntera - 1) / 40 + 1) || YEntera < 0;
     if (vuelta) Retroceso = false;
     return;
   }
@@ -83,12 +83,11 @@ void TPlataforma::Mover() {
       if (horizontal && Heroe->X + 30 > 320) DesplazarDerecha();
     }
   }
-  const bool vuelta = horizontal ? HayMarca(Pantalla, (XEntera + Ancho + 10) / 40 + 1,
-                                            (YEntera + 14) / 40 + 1) ||
-                                       XEntera > 600
-                                 : HayMarca(Pantalla, (XEntera + 15) / 40 + 1,
-                                            (YEntera + 26) / 40 + 1) ||
-                                       YEntera > 452;
+  const bool vuelta =
+      horizontal
+          ? HayMarca(Pantalla, (XEntera + Ancho + 10) / 40 + 1, (YEntera + 14) / 40 + 1) ||
+                XEntera > 600
+          : HayMarca(Pantalla, (XEntera + 15) / 40 + 1, (YEntera + 26) / 40 + 1) || YEntera > 452;
   if (vuelta) Retroceso = true;
 }
 
@@ -103,9 +102,9 @@ void TPlataforma::Dibujar() {
 }
 
 void CrearPlataformas(int pantalla) {
-  static constexpr TLetra kLetras[8] = {
-      {40, true, false}, {40, true, true}, {40, false, true}, {40, false, false},
-      {80, true, false}, {80, true, true}, {80, false, true}, {80, false, false}};
+  static constexpr TLetra kLetras[8] = {{40, true, false},  {40, true, true},  {40, false, true},
+                                        {40, false, false}, {80, true, false}, {80, true, true},
+                                        {80, false, true},  {80, false, false}};
   if (pantalla < 1 || pantalla > NumPantallas) return;
   for (int r = 1; r <= 12; ++r)
     for (int c = 1; c <= 16; ++c) {
