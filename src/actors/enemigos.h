@@ -49,6 +49,7 @@ class TEnemigo {
   // The horizontal turn test: the column `atras` pixels behind X going left or `adelante` past it
   // going right, and the screen's range 0..600.
   void GirarEnFila(int atras, int adelante, int fila);
+  // The animation column steps once every PeriodoFotograma + 1 frames, 0..3 round.
   void AvanzarFotograma();
   void Balancear() { Vaiven = 1 - Vaiven; }
   // The spring sound of a hop, heard only while on the picture.
