@@ -12,11 +12,6 @@
 
 std::string TextosFase[3];
 
-std::uint8_t ObjetoEn(int pantalla, int columna, int fila) {
-  return DentroDeRejilla({columna, pantalla, fila}) ? Rejilla[pantalla].CapaObjetos[columna][fila]
-                                                    : 0;
-}
-
 namespace {
 std::vector<std::uint8_t> LeerDelArchivo(const std::string& miembro) {
   const std::unique_ptr<TArchivo> archivo = AbrirArchivo(kArchivoNiveles);
