@@ -2,9 +2,11 @@
 // way it finds as a tobolino-sim script; replays such scripts through the real frame loop.
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,11 +39,12 @@ int Uso() {
       "       comprobador --reproducir [--game DIR] [--enemigos] [--sin-ayudas] SCRIPT...\n"
       "  Proves that each level (default: every level 1..31 in the game's data, boss levels\n"
       "  left aside) can be won: from her start, take the key and reach the door. Each way\n"
-      "  found is written as a tobolino-sim script DIR/nivelNN.txt and replayed to confirm it.\n"
+      "  found is written as a tobolino-sim script DIR/nivelNN.guion and replayed to confirm it.\n"
       "  --enemigos   keep the enemies in (they are left out by default)\n"
       "  --sin-ayudas take the bubbles and hourglasses out of the levels\n"
       "  --capturas   the scripts also take screenshots at the start, the key and the door\n"
-      "  --reproducir replay scripts through the real frame loop; each must reach the door\n",
+      "  --reproducir replay scripts (a folder: its *.guion) through the real frame loop;\n"
+      "               each must start the door sequence\n",
       stderr);
   return 2;
 }
@@ -99,6 +102,26 @@ std::string EscribirGuion(int fase, const std::vector<int>& espacio, int arranqu
   return g.str();
 }
 
+// The scripts named, a folder standing for its *.guion in name order.
+std::vector<std::string> Guiones(const std::vector<std::string>& argumentos) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> guiones;
+  for (const std::string& a : argumentos) {
+    std::error_code ec;
+    if (!fs::is_directory(a, ec)) {
+      guiones.push_back(a);
+      continue;
+    }
+    std::vector<std::string> dentro;
+    for (const auto& e : fs::directory_iterator(a, ec)) {
+      if (e.path().extension() == ".guion") dentro.push_back(e.path());
+    }
+    std::sort(dentro.begin(), dentro.end());
+    guiones.insert(guiones.end(), dentro.begin(), dentro.end());
+  }
+  return guiones;
+}
+
 bool LeerFichero(const std::string& ruta, std::string& texto) {
   std::ifstream f(ruta);
   if (!f) return false;
@@ -135,8 +158,15 @@ bool ReproducirGuion(const TOpciones& o, const std::string& nombre, const std::s
   return false;
 }
 
+std::string RutaGuion(const TOpciones& o, int fase) {
+  return o.Salida + "/" + NombreGuion(fase) + ".guion";
+}
+
 bool Probar(const TOpciones& o, int fase) {
   const auto inicio = std::chrono::steady_clock::now();
+  // A level that fails leaves no script behind from an earlier run.
+  std::error_code ec;
+  std::filesystem::remove(RutaGuion(o, fase), ec);
   EmpezarPartida(o.Juego, o.Enemigos, o.Ayudas);
   std::vector<int> espacio;
   const int arranque = LlegarAlNivel(fase, espacio);
@@ -167,7 +197,7 @@ bool Probar(const TOpciones& o, int fase) {
     return false;
   }
   const std::string texto = EscribirGuion(fase, espacio, arranque, prueba, o);
-  const std::string ruta = o.Salida + "/" + NombreGuion(fase) + ".txt";
+  const std::string ruta = RutaGuion(o, fase);
   std::ofstream salida(ruta);
   if (!(salida << texto).flush()) {
     std::printf("level %d: cannot write %s\n", fase, ruta.c_str());
@@ -207,8 +237,12 @@ int main(int argc, char** argv) {
 
   bool bien = true;
   if (o.Reproducir) {
-    if (o.Argumentos.empty()) return Uso();
-    for (const std::string& ruta : o.Argumentos) {
+    const std::vector<std::string> guiones = Guiones(o.Argumentos);
+    if (guiones.empty()) {
+      std::printf("no scripts to replay\n");
+      return 1;
+    }
+    for (const std::string& ruta : guiones) {
       std::string texto;
       if (!LeerFichero(ruta, texto)) {
         std::printf("%s: cannot be read\n", ruta.c_str());
@@ -227,6 +261,8 @@ int main(int argc, char** argv) {
     fases.push_back(f);
   }
   if (fases.empty()) fases = FasesDelJuego(o.Juego);
+  std::error_code ec;
+  std::filesystem::create_directories(o.Salida, ec);
   if (fases.empty()) {
     std::printf("no levels in %sdat/pantallas.dat\n", o.Juego.c_str());
     return 1;
