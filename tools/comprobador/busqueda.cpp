@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <queue>
+#include <span>
 #include <unordered_set>
 
 #include "actors/enemigos.h"
@@ -17,8 +18,10 @@
 #include "tools/comprobador/partida.h"
 
 namespace {
-constexpr unsigned kAcciones[] = {kDerecha,           kIzquierda,           kNada,   kSaltar,
-                                  kSaltar | kDerecha, kSaltar | kIzquierda, kAgachar};
+constexpr unsigned kAccionesSuelo[] = {kDerecha,           kIzquierda,           kNada,   kSaltar,
+                                       kSaltar | kDerecha, kSaltar | kIzquierda, kAgachar};
+// In the air the jump and crouch keys do nothing until she lands.
+constexpr unsigned kAccionesAire[] = {kDerecha, kIzquierda, kNada};
 // Frames an action is held, shortest first.
 constexpr int kDuraciones[] = {3, 8};
 constexpr int kMaxDuracion = 8;
@@ -67,10 +70,14 @@ std::int64_t Bajar(double v, double paso) {
   return static_cast<std::int64_t>(std::floor(v / paso));
 }
 
-// What tells one state from another for the search. Platforms and enemies count only near her:
-// far away their phase does not matter yet.
+// Platforms and enemies further away than this from her (level x, pixels) do not count in a
+// state: she cannot meet them yet, and once near she can wait for their moment.
+constexpr int kCerca = 320;
+
+// What tells one state from another for the search.
 std::uint64_t Clave(bool enemigos) {
   const THeroe& h = *Heroe;
+  const int x = static_cast<int>(h.X) + 32;
   THash k;
   k(Bajar(h.X, 4));
   k(Bajar(h.Y, 4));
@@ -82,7 +89,7 @@ std::uint64_t Clave(bool enemigos) {
   k(h.MuellePulsado && h.ContadorMuelle < 10);
   for (int i = 1; i <= NumPlataformas; ++i) {
     const TPlataforma& p = *Plataformas[i];
-    if (std::abs(p.Pantalla - PantallaHeroina) > 1) continue;
+    if (std::abs((p.Pantalla - 1) * 640 + p.XEntera + p.Ancho / 2 - x) > kCerca) continue;
     k(i);
     k(p.XEntera / 16);
     k(p.YEntera / 16);
@@ -91,7 +98,7 @@ std::uint64_t Clave(bool enemigos) {
   if (enemigos) {
     for (int i = 1; i <= NumEnemigos; ++i) {
       const TEnemigo& e = *ListaEnemigos[i];
-      if (std::abs(e.Pantalla - PantallaHeroina) > 1) continue;
+      if (std::abs((e.Pantalla - 1) * 640 + e.X + 22 - x) > kCerca) continue;
       k(i);
       k(e.X / 16);
       k(e.Y / 16);
@@ -109,11 +116,14 @@ class TBusqueda {
   explicit TBusqueda(const TOpcionesBusqueda& o)
       : opciones_(o), llave_(BuscarObjeto(3)), puerta_(BuscarObjeto(8)) {
     base_.Tomar();
+    meta_ = o.XMeta >= 0 ? o.XMeta : puerta_.X;
+    // A stretch that ends before the key is walked without it.
+    if (o.XMeta >= 0 && llave_.X >= o.XMeta) llave_ = {};
   }
 
   TPrueba Ejecutar() {
     TPrueba p;
-    if (llave_.X < 0 || puerta_.X < 0) {
+    if (opciones_.XMeta < 0 && (llave_.X < 0 || puerta_.X < 0)) {
       p.Motivo = llave_.X < 0 ? "the level has no key" : "the level has no door";
       return p;
     }
@@ -146,12 +156,19 @@ class TBusqueda {
   }
 
  private:
+  bool SinLlave() const { return !Heroe->TieneLlave && llave_.X >= 0; }
+
   double Estimar() const {
     const double x = Heroe->X + 32;
-    const double resto = Heroe->TieneLlave
-                             ? std::abs(x - puerta_.X)
-                             : std::abs(x - llave_.X) + std::abs(llave_.X - puerta_.X);
+    const double resto =
+        SinLlave() ? std::abs(x - llave_.X) + std::abs(llave_.X - meta_) : std::abs(x - meta_);
     return resto / kPaso;
+  }
+
+  bool Llegada() const {
+    if (opciones_.XMeta < 0) return Heroe->Estado == HeroeEnPuerta;
+    return Heroe->Estado == HeroeEnPuerta ||
+           (!SinLlave() && Heroe->X + 32 >= opciones_.XMeta && Heroe->Estado != HeroeMuriendo);
   }
 
   void Agregar(int padre, unsigned accion, int frames, int g) {
@@ -170,7 +187,7 @@ class TBusqueda {
   bool Paso(int padre, unsigned accion, int frames, bool& muerta) {
     PasoBusqueda(accion);
     ++simulados_;
-    if (Heroe->Estado == HeroeEnPuerta) {
+    if (Llegada()) {
       hallada_ = true;
       final_ = padre;
       ultimo_ = {accion, frames};
@@ -194,7 +211,12 @@ class TBusqueda {
       if (vistos_.insert(Clave(opciones_.Enemigos)).second) Agregar(n, kNada, f, g + f);
       return;
     }
-    for (const unsigned accion : kAcciones) {
+    const bool enAire = Heroe->Estado == HeroeSubiendo || Heroe->Estado == HeroeCayendo;
+    // Crouching only matters with enemies about.
+    const std::span<const unsigned> acciones =
+        enAire ? std::span<const unsigned>(kAccionesAire)
+               : std::span<const unsigned>(kAccionesSuelo).first(opciones_.Enemigos ? 7 : 6);
+    for (const unsigned accion : acciones) {
       foto.Poner(base_);
       const bool conLlave = Heroe->TieneLlave;
       std::size_t siguiente = 0;
@@ -216,6 +238,7 @@ class TBusqueda {
 
   TOpcionesBusqueda opciones_;
   TPunto llave_, puerta_;
+  int meta_ = 0;  // level x of the goal
   TCapasBase base_;
   std::vector<TNodo> nodos_;
   std::vector<std::unique_ptr<TFoto>> fotos_;

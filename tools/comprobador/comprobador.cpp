@@ -72,8 +72,9 @@ std::string NombreGuion(int fase) {
   return n;
 }
 
+// frameLlave: the frame she takes the key, for its screenshot; 0 when not known yet.
 std::string EscribirGuion(int fase, const std::vector<int>& espacio, int arranque,
-                          const TPrueba& prueba, const TOpciones& o) {
+                          const TPrueba& prueba, const TOpciones& o, int frameLlave) {
   std::ostringstream g;
   g << "# Level " << fase << ": a way to the door found by the checker ("
     << (o.Enemigos ? "with" : "without") << " enemies"
@@ -95,6 +96,7 @@ std::string EscribirGuion(int fase, const std::vector<int>& espacio, int arranqu
   const int puerta = frame - 1;
   if (o.Capturas) {
     g << "shot " << arranque + 1 << ' ' << NombreGuion(fase) << "_inicio.png\n";
+    if (frameLlave) g << "shot " << frameLlave << ' ' << NombreGuion(fase) << "_llave.png\n";
     g << "shot " << puerta << ' ' << NombreGuion(fase) << "_puerta.png\n";
     g << "shot " << puerta + kFramesTrasPuerta << ' ' << NombreGuion(fase) << "_abierta.png\n";
   }
@@ -133,7 +135,7 @@ bool LeerFichero(const std::string& ruta, std::string& texto) {
 
 // Replays a script on a fresh game; prints what happened; true when the door sequence started.
 bool ReproducirGuion(const TOpciones& o, const std::string& nombre, const std::string& texto,
-                     int puertaEsperada) {
+                     int puertaEsperada, TRepeticion* repeticion = nullptr) {
   std::string error;
   const auto guion = LeerGuion(texto, error);
   if (!guion) {
@@ -143,6 +145,7 @@ bool ReproducirGuion(const TOpciones& o, const std::string& nombre, const std::s
   EmpezarPartida(o.Juego, o.Enemigos, o.Ayudas);
   const TRepeticion r = Reproducir(*guion);
   TerminarPartida();
+  if (repeticion) *repeticion = r;
   if (r.FramePuerta && (puertaEsperada == 0 || r.FramePuerta == puertaEsperada)) {
     std::printf("%s: the key at frame %d, the door sequence starts at frame %d\n", nombre.c_str(),
                 r.FrameLlave, r.FramePuerta);
@@ -156,6 +159,41 @@ bool ReproducirGuion(const TOpciones& o, const std::string& nombre, const std::s
   else
     std::printf("%s: the door sequence never starts\n", nombre.c_str());
   return false;
+}
+
+// After a death she starts again on a marker of the screen where she died, with the enemies back
+// at their places: from every marker of every screen but the first there must be a way on to the
+// next screen (or the door), holding the key when it lay on an earlier screen.
+bool ProbarReinicios(const TOpciones& o, int fase) {
+  const auto inicio = std::chrono::steady_clock::now();
+  EmpezarPartida(o.Juego, o.Enemigos, o.Ayudas);
+  std::vector<int> espacio;
+  bool bien = LlegarAlNivel(fase, espacio) >= 0;
+  const int pantallaLlave = PantallaDe(3), pantallaPuerta = PantallaDe(8);
+  int probadas = 0;
+  for (const TMarcaInicio& m : MarcasDeInicio()) {
+    if (!bien || m.Pantalla == 1) continue;
+    const bool llave = pantallaLlave < m.Pantalla;
+    TOpcionesBusqueda ob;
+    ob.Enemigos = o.Enemigos;
+    const bool ultima = m.Pantalla >= pantallaPuerta && m.Pantalla >= pantallaLlave;
+    ob.XMeta = ultima ? -1 : m.Pantalla * 640 + 40;
+    TPrueba p;
+    if (Reaparecer(m.Pantalla, m.Fila, llave) >= 0) p = BuscarPrueba(ob);
+    ++probadas;
+    if (!p.Hallada) {
+      std::printf("level %d: after a death on screen %d she starts at column %d row %d and %s\n",
+                  fase, m.Pantalla, m.Columna, m.Fila,
+                  p.Motivo.empty() ? "never can move" : ("finds no way on: " + p.Motivo).c_str());
+      bien = false;
+    }
+  }
+  TerminarPartida();
+  if (bien)
+    std::printf(
+        "level %d: from each of the %d start markers after screen 1 she can go on (%.1f s)\n", fase,
+        probadas, Segundos(inicio));
+  return bien;
 }
 
 std::string RutaGuion(const TOpciones& o, int fase) {
@@ -196,21 +234,23 @@ bool Probar(const TOpciones& o, int fase) {
         prueba.FramesSimulados, Segundos(inicio));
     return false;
   }
-  const std::string texto = EscribirGuion(fase, espacio, arranque, prueba, o);
   const std::string ruta = RutaGuion(o, fase);
-  std::ofstream salida(ruta);
-  if (!(salida << texto).flush()) {
-    std::printf("level %d: cannot write %s\n", fase, ruta.c_str());
-    return false;
-  }
   std::printf(
       "level %d: %d screens, %d strawberries; proved in %d frames (%.1f s of play); %ld states, "
       "%ld frames simulated, %.1f s; script %s\n",
       fase, resumen.Pantallas, resumen.Fresas, prueba.Frames, prueba.Frames / 50.0, prueba.Estados,
       prueba.FramesSimulados, Segundos(inicio), ruta.c_str());
-  const bool repetida = ReproducirGuion(o, "level " + std::to_string(fase) + " replayed", texto,
-                                        arranque + prueba.Frames);
-  return repetida && faltas.empty();
+  TRepeticion r;
+  const bool repetida = ReproducirGuion(o, "level " + std::to_string(fase) + " replayed",
+                                        EscribirGuion(fase, espacio, arranque, prueba, o, 0),
+                                        arranque + prueba.Frames, &r);
+  std::ofstream salida(ruta);
+  if (!(salida << EscribirGuion(fase, espacio, arranque, prueba, o, r.FrameLlave)).flush()) {
+    std::printf("level %d: cannot write %s\n", fase, ruta.c_str());
+    return false;
+  }
+  const bool reinicios = ProbarReinicios(o, fase);
+  return repetida && reinicios && faltas.empty();
 }
 }  // namespace
 

@@ -78,6 +78,22 @@ int LlegarAlNivel(int fase, std::vector<int>& espacio) {
   return -1;
 }
 
+int Reaparecer(int pantalla, int fila, bool llave) {
+  PantallaHeroina = pantalla;
+  Heroe->FilaMuerte = fila;
+  Heroe->TieneLlave = llave;
+  Heroe->Llaves = llave ? 1 : 0;
+  NumRecogidos = 0;
+  Destino = 12;  // as the end of her death tumble asks
+  CerrarTelon(true);
+  AplicarEntrada({});
+  for (int frame = 1; frame <= kMaxFramesArranque && !Salir; ++frame) {
+    FrameSimulado();
+    if (Jugable()) return frame;
+  }
+  return -1;
+}
+
 void PasoBusqueda(unsigned accion) {
   // The real loop moves the clock to the frame's start before its update.
   AvanzarReloj(kPeriodoFrame);

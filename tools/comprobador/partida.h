@@ -28,6 +28,11 @@ void TerminarPartida();
 // when the level never became playable.
 int LlegarAlNivel(int fase, std::vector<int>& espacio);
 
+// What follows a death on screen `pantalla` at row `fila` with lives left (transition 12 under a
+// closing curtain): the level again, she on that screen's marker nearest the row, holding the key
+// or not, with nothing taken. Returns the frames run until she can move; -1 when she never can.
+int Reaparecer(int pantalla, int fila, bool llave);
+
 // One play frame as the real loop runs it, less the drawing that changes nothing in play: the
 // update, the actors' placing, and 20 ms of the virtual clock.
 void PasoBusqueda(unsigned accion);

@@ -1,5 +1,8 @@
 #include "tools/comprobador/reglas.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "play/rejilla.h"
 
 namespace {
@@ -93,4 +96,19 @@ TResumenNivel ResumirNivel() {
 
 bool TieneJefe() {
   return !Buscar(kJefe).empty();
+}
+
+std::vector<TMarcaInicio> MarcasDeInicio() {
+  std::vector<TMarcaInicio> marcas;
+  for (const int codigo : {1, 2})
+    for (const TCeldaObjeto& m : Buscar(codigo)) marcas.push_back({m.Pantalla, m.Columna, m.Fila});
+  std::sort(marcas.begin(), marcas.end(), [](const TMarcaInicio& a, const TMarcaInicio& b) {
+    return std::tie(a.Pantalla, a.Fila, a.Columna) < std::tie(b.Pantalla, b.Fila, b.Columna);
+  });
+  return marcas;
+}
+
+int PantallaDe(int codigo) {
+  const std::vector<TCeldaObjeto> v = Buscar(codigo);
+  return v.empty() ? 0 : v[0].Pantalla;
 }

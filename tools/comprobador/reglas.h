@@ -17,3 +17,11 @@ TResumenNivel ResumirNivel();
 
 // The loaded level holds the boss (won by the fight, not at a door).
 bool TieneJefe();
+
+struct TMarcaInicio {
+  int Pantalla, Columna, Fila;
+};
+// The start markers of the loaded level, screen by screen in scan order.
+std::vector<TMarcaInicio> MarcasDeInicio();
+// The screen of the first cell holding `codigo`; 0 when none does.
+int PantallaDe(int codigo);
