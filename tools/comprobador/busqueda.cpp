@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <queue>
 #include <span>
@@ -183,8 +184,8 @@ class TBusqueda {
     abiertos_.push({g + opciones_.Peso * Estimar(), g, n});
   }
 
-  // Runs one frame; true when the search is over (the door) or this line is (her death).
-  bool Paso(int padre, unsigned accion, int frames, bool& muerta) {
+  // Runs one frame; true when the search is over (the goal) or this line is (her death).
+  bool Paso(int padre, unsigned accion, int frames) {
     PasoBusqueda(accion);
     ++simulados_;
     if (Llegada()) {
@@ -193,8 +194,7 @@ class TBusqueda {
       ultimo_ = {accion, frames};
       return true;
     }
-    muerta = Heroe->Estado == HeroeMuriendo;
-    return muerta;
+    return Heroe->Estado == HeroeMuriendo;
   }
 
   void Expandir(int n, const TFoto& foto) {
@@ -202,12 +202,9 @@ class TBusqueda {
     foto.Poner(base_);
     if (Heroe->Estado == HeroeConLlave) {
       // Nothing she does counts until the pose ends.
-      bool muerta = false;
       int f = 0;
-      while (Heroe->Estado == HeroeConLlave && f < kMaxPose) {
-        ++f;
-        if (Paso(n, kNada, f, muerta)) return;
-      }
+      while (Heroe->Estado == HeroeConLlave && f < kMaxPose)
+        if (Paso(n, kNada, ++f)) return;
       if (vistos_.insert(Clave(opciones_.Enemigos)).second) Agregar(n, kNada, f, g + f);
       return;
     }
@@ -221,13 +218,12 @@ class TBusqueda {
       const bool conLlave = Heroe->TieneLlave;
       std::size_t siguiente = 0;
       for (int f = 1; f <= kMaxDuracion; ++f) {
-        bool muerta = false;
-        if (Paso(n, accion, f, muerta)) {
+        if (Paso(n, accion, f)) {
           if (hallada_) return;
           break;
         }
         const bool llave = !conLlave && Heroe->TieneLlave;
-        if (llave || f == kDuraciones[siguiente]) {
+        if (llave || (siguiente < std::size(kDuraciones) && f == kDuraciones[siguiente])) {
           if (vistos_.insert(Clave(opciones_.Enemigos)).second) Agregar(n, accion, f, g + f);
           if (llave) break;
           ++siguiente;

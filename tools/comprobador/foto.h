@@ -44,10 +44,10 @@ struct TFotoEnemigo {
   int ContadorFotograma;
   bool Retroceso;
   // The kinds with fields of their own.
-  double Oscilacion;
-  int ContadorOscilacion;
-  bool FaseOscilacion;
-  std::uint32_t UltimoAterrizaje;
+  double Oscilacion = 0;
+  int ContadorOscilacion = 0;
+  bool FaseOscilacion = false;
+  std::uint32_t UltimoAterrizaje = 0;
 };
 
 struct TFoto {
