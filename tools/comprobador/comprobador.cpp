@@ -96,7 +96,10 @@ std::string EscribirGuion(int fase, const std::vector<int>& espacio, int arranqu
   const int puerta = frame - 1;
   if (o.Capturas) {
     g << "shot " << arranque + 1 << ' ' << NombreGuion(fase) << "_inicio.png\n";
-    if (frameLlave) g << "shot " << frameLlave << ' ' << NombreGuion(fase) << "_llave.png\n";
+    // A little before she takes it, while the key still shows.
+    if (frameLlave)
+      g << "shot " << std::max(frameLlave - 12, arranque + 1) << ' ' << NombreGuion(fase)
+        << "_llave.png\n";
     g << "shot " << puerta << ' ' << NombreGuion(fase) << "_puerta.png\n";
     g << "shot " << puerta + kFramesTrasPuerta << ' ' << NombreGuion(fase) << "_abierta.png\n";
   }
