@@ -5,7 +5,6 @@
 #include "actors/enemigo_oscila.h"
 #include "actors/enemigo_saltarin.h"
 #include "actors/enemigos.h"
-#include "actors/grumbolt.h"
 #include "actors/heroe.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
@@ -85,12 +84,6 @@ void TCapasBase::Tomar() {
   Objetos.resize(static_cast<std::size_t>(NumPantallas) * kBytesCapa);
   for (int s = 1; s <= NumPantallas; ++s)
     std::memcpy(&Objetos[(s - 1) * kBytesCapa], Capa(s), kBytesCapa);
-}
-
-bool EnemigosCopiables() {
-  for (int i = 1; i <= NumEnemigos; ++i)
-    if (dynamic_cast<TGrumbolt*>(ListaEnemigos[i])) return false;
-  return true;
 }
 
 void TFoto::Tomar(const TCapasBase& base) {

@@ -62,6 +62,3 @@ struct TFoto {
   void Tomar(const TCapasBase& base);
   void Poner(const TCapasBase& base) const;
 };
-
-// Whether every enemy of the loaded level is of a kind that a picture can copy (the boss is not).
-bool EnemigosCopiables();
