@@ -14,7 +14,11 @@
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
+#include "play/rejilla.h"
 #include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
@@ -45,7 +49,10 @@ void FinalizarJuego() {
 }
 
 void LiberarGraficos() {
+  LiberarGameOver();
+  LiberarIntro();
+  LiberarFinal();
   LiberarGraficosJuego();
-  LiberarMundoCargado();
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);
 }
