@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/juego.h"
 #include "app/pantallas.h"
@@ -76,8 +78,11 @@ void FinalizarSimulacion() {
 
 std::string LineaEstado() {
   char linea[160];
-  std::snprintf(linea, sizeof linea, "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d",
-                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino);
+  std::snprintf(
+      linea, sizeof linea,
+      "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d congelacion=%d",
+      PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
+      Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0);
   return linea;
 }
 
