@@ -8,6 +8,7 @@
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
+#include "screens/nodosmapa.h"
 
 void IniciarJuego() {
   Cerrando = Abriendo = false;
@@ -15,6 +16,7 @@ void IniciarJuego() {
   PosTelon = -640.0;
   // The simulator's virtual clock gives the same seed on every run.
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
+  IniciarNodosMapa();
   LeerProgreso();
   PantallaActual = kPantallaLogo;
   if (Raton) Raton->Situar(320, 200);
