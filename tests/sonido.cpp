@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,77 +10,22 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <vector>
 
 #include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
+#include "muestras.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit WAV of a 440 Hz tone at 22050 Hz.
-std::vector<std::uint8_t> WavTono(int ms, double amplitud = 0.5) {
-  const std::uint32_t muestras = 22050u * static_cast<std::uint32_t>(ms) / 1000u;
-  const std::uint32_t datos = muestras * 2;
-  std::vector<std::uint8_t> w;
-  auto texto = [&](const char* s) {
-    for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(s[i]));
-  };
-  auto n32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  };
-  auto n16 = [&](std::uint16_t v) {
-    w.push_back(static_cast<std::uint8_t>(v));
-    w.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  texto("RIFF");
-  n32(36 + datos);
-  texto("WAVE");
-  texto("fmt ");
-  n32(16);
-  n16(1);  // PCM
-  n16(1);  // mono
-  n32(22050);
-  n32(22050 * 2);
-  n16(2);
-  n16(16);
-  texto("data");
-  n32(datos);
-  for (std::uint32_t i = 0; i < muestras; ++i) {
-    const double s = amplitud * 32767.0 * std::sin(2.0 * M_PI * 440.0 * i / 22050.0);
-    n16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::nearbyint(s))));
-  }
-  return w;
-}
-
-void EscribirFichero(const fs::path& ruta, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(ruta.parent_path());
-  std::ofstream(ruta, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
 void AsignarWav(TControlSonido& s, int ranura, const std::vector<std::uint8_t>& wav,
                 const std::string& nombre = "tono.wav") {
   s.AsignarEfecto(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), ranura, nombre);
 }
-
-// Sets SDL_AUDIODRIVER for one scope, then puts the previous value back.
-class DriverAudio {
- public:
-  explicit DriverAudio(const char* driver) {
-    if (const char* v = std::getenv("SDL_AUDIODRIVER")) anterior_ = v;
-    setenv("SDL_AUDIODRIVER", driver, 1);
-  }
-  ~DriverAudio() { setenv("SDL_AUDIODRIVER", anterior_.c_str(), 1); }
-
- private:
-  std::string anterior_ = "dummy";
-};
 
 // A game folder of its own for each test, removed afterwards.
 class Sonidos : public ::testing::Test {
@@ -90,18 +34,15 @@ class Sonidos : public ::testing::Test {
     MensajesSinVentana(true);
     BorrarMensajesMostrados();
     BorrarRegistroSonido();
-    char plantilla[] = "/tmp/tobolino-sonido-XXXXXX";
-    carpeta_ = mkdtemp(plantilla);
-    RutaEjecutable = carpeta_.string() + "/";
+    RutaEjecutable = carpeta_.Juego();
     Salir = false;
     volumen_ = Volumen;
   }
   void TearDown() override {
     Volumen = volumen_;
     Salir = false;
-    fs::remove_all(carpeta_);
   }
-  fs::path carpeta_;
+  TCarpetaTemporal carpeta_;
   int volumen_ = 0;
 };
 
@@ -160,7 +101,7 @@ TEST_F(Sonidos, UndecodableWavIsReportedAndItsSlotPlaysNothing) {
 
 TEST_F(Sonidos, MusicIsRecognisedByContentAndAMissingFileEndsTheGame) {
   TControlSonido s;
-  EscribirFichero(carpeta_ / "msc" / "presentacion.dat", WavTono(500));
+  carpeta_.Fichero("msc/presentacion.dat", WavTono(500));
   s.CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
   ASSERT_NE(s.Musicas[1], nullptr);
   EXPECT_NE(s.Musicas[1]->Musica, nullptr);
@@ -181,7 +122,7 @@ TEST_F(Sonidos, MusicIsRecognisedByContentAndAMissingFileEndsTheGame) {
 }
 
 TEST_F(Sonidos, NoAudioDeviceSaysSoOnceAndEveryCallDoesNothing) {
-  DriverAudio nada("ninguno");
+  TEntorno nada("SDL_AUDIODRIVER", "ninguno");
   TControlSonido s;
   EXPECT_FALSE(s.Activo);
   ASSERT_EQ(MensajesMostrados().size(), 1u);
@@ -210,7 +151,7 @@ TEST_F(Sonidos, NoAudioDeviceSaysSoOnceAndEveryCallDoesNothing) {
 }
 
 TEST_F(Sonidos, CurtainWithFadeEmptiesEverySlotAndWithoutKeepsThem) {
-  EscribirFichero(carpeta_ / "msc" / "presentacion.dat", WavTono(2000));
+  carpeta_.Fichero("msc/presentacion.dat", WavTono(2000));
   const auto wav = WavTono(100);
   for (const bool fundido : {false, true}) {
     TControlSonido s;
@@ -251,9 +192,9 @@ struct TEscena {
 // RMS of the loudest 1024-frame window of what the mixer wrote while the scene played.
 double Sonoridad(const fs::path& carpeta, const TEscena& e) {
   const fs::path salida = carpeta / "salida.raw";
-  setenv("SDL_DISKAUDIOFILE", salida.c_str(), 1);
   {
-    DriverAudio disco("disk");
+    TEntorno fichero("SDL_DISKAUDIOFILE", salida.string());
+    TEntorno disco("SDL_AUDIODRIVER", "disk");
     TControlSonido s;
     if (!s.Activo) return -1;
     Volumen = e.Volumen;
@@ -269,7 +210,6 @@ double Sonoridad(const fs::path& carpeta, const TEscena& e) {
     }
     SDL_Delay(300);  // real time: the disk driver writes at the device's pace
   }
-  unsetenv("SDL_DISKAUDIOFILE");
   std::ifstream f(salida, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   const std::size_t n = bytes.size() / 2;
@@ -287,13 +227,13 @@ double Sonoridad(const fs::path& carpeta, const TEscena& e) {
 }  // namespace
 
 TEST_F(Sonidos, MixedOutputFollowsTheVolumeSetting) {
-  EscribirFichero(carpeta_ / "msc" / "tema.dat", WavTono(1000));
-  const double musica0 = Sonoridad(carpeta_, {0, true, false});
-  const double efecto0 = Sonoridad(carpeta_, {0, false, true});
-  const double musica4 = Sonoridad(carpeta_, {4, true, false});
-  const double musica8 = Sonoridad(carpeta_, {8, true, false});
-  const double efecto4 = Sonoridad(carpeta_, {4, false, true});
-  const double efecto8 = Sonoridad(carpeta_, {8, false, true});
+  carpeta_.Fichero("msc/tema.dat", WavTono(1000));
+  const double musica0 = Sonoridad(carpeta_.Ruta(), {0, true, false});
+  const double efecto0 = Sonoridad(carpeta_.Ruta(), {0, false, true});
+  const double musica4 = Sonoridad(carpeta_.Ruta(), {4, true, false});
+  const double musica8 = Sonoridad(carpeta_.Ruta(), {8, true, false});
+  const double efecto4 = Sonoridad(carpeta_.Ruta(), {4, false, true});
+  const double efecto8 = Sonoridad(carpeta_.Ruta(), {8, false, true});
   ASSERT_GE(musica0, 0) << "the disk audio driver did not open";
   // The tone (half of full scale) has an RMS of about 11585 at mixer volume 128; the mixer
   // scales linearly.
