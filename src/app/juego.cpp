@@ -3,11 +3,14 @@
 #include <ctime>
 
 #include "app/configuracion.h"
+#include "app/logotipo.h"
 #include "app/pantallas.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
@@ -18,11 +21,17 @@ void IniciarJuego() {
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
   IniciarNodosMapa();
   LeerProgreso();
-  PantallaActual = kPantallaLogo;
+  IniciarLogo();
+  if (Sonido) {
+    Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
+    Sonido->TocarMusica(1);
+  }
   if (Raton) Raton->Situar(320, 200);
   if (Sonido) Sonido->AplicarVolumen();
 }
 
 void FinalizarJuego() {}
 
-void LiberarGraficos() {}
+void LiberarGraficos() {
+  Liberar(Logotipo);
+}

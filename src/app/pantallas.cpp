@@ -1,5 +1,6 @@
 #include "app/pantallas.h"
 
+#include "app/logotipo.h"
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
@@ -16,15 +17,15 @@ std::uint32_t TicksTelon = 0;
 namespace {
 // Indexed by screen code.
 TFuncionesPantalla pantallas[9] = {
-    {nullptr, nullptr},  // logo
-    {nullptr, nullptr},  // title
-    {nullptr, nullptr},  // options
-    {nullptr, nullptr},  // world map
-    {nullptr, nullptr},  // level play
-    {nullptr, nullptr},  // game over
-    {nullptr, nullptr},  // ending, first part
-    {nullptr, nullptr},  // ending, second part
-    {nullptr, nullptr},  // intro
+    {ActualizarLogo, DibujarLogo},  // logo
+    {nullptr, nullptr},             // title
+    {nullptr, nullptr},             // options
+    {nullptr, nullptr},             // world map
+    {nullptr, nullptr},             // level play
+    {nullptr, nullptr},             // game over
+    {nullptr, nullptr},             // ending, first part
+    {nullptr, nullptr},             // ending, second part
+    {nullptr, nullptr},             // intro
 };
 
 const TFuncionesPantalla* Actual() {

@@ -1,12 +1,24 @@
 // The transition table: what happens under the covering curtain for each target code.
+#include "app/logotipo.h"
 #include "app/pantallas.h"
+#include "engine/archivos.h"
 #include "engine/raton.h"
+#include "engine/sonido.h"
 #include "engine/video.h"
 
 namespace {
 
 void SituarRaton(int x, int y) {
   if (Raton) Raton->Situar(x, y);
+}
+
+// The title's click (slot 12) and cheat-accepted sound (slot 8). Without audio the archive is not
+// even opened.
+void CargarSonidosTitulo() {
+  if (!Sonido || !Sonido->Activo) return;
+  auto archivo = AbrirArchivo("msc\\sonidospresen.dat");
+  CargarEfecto(*archivo, "click.wav", 12);
+  CargarEfecto(*archivo, "vidaextra.wav", 8);
 }
 
 // Title: exit button or Escape.
@@ -18,8 +30,10 @@ void Transicion0() {
 // Logo: time out or key.
 void Transicion1() {
   SituarRaton(320, 240);
+  LiberarLogo();
   PantallaActual = kPantallaTitulo;
   AbrirTelon();
+  CargarSonidosTitulo();
 }
 
 // Title: Tab or options button.
