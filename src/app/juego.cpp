@@ -34,4 +34,5 @@ void FinalizarJuego() {}
 
 void LiberarGraficos() {
   Liberar(Logotipo);
+  Liberar(Cursor);
 }
