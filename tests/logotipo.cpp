@@ -15,6 +15,7 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "imagen_memoria.h"
 #include "muestras.h"
 
 namespace {
@@ -27,10 +28,15 @@ const std::uint8_t* Pixel(const TImagenRGBA& imagen, int x, int y) {
   return &imagen.Pixeles[(static_cast<std::size_t>(y) * imagen.Ancho + x) * 4];
 }
 
+TPixelPrueba LogoPrueba(int x, int y) {
+  if (x < 16 && y < 16) return {255, 0, 255, 255};
+  return {30, 120, 200, 255};
+}
+
 // The logo (one blue with a magenta corner), the title music and the title sounds.
 void PrepararJuego(const TCarpetaTemporal& carpeta, bool conSonido) {
   carpeta.Archivo("gfcs/presentacion.gfcs",
-                  {{"morvitane.png", PngLiso(640, 480, 30, 120, 200, true)}});
+                  {{"morvitane.png", CodificarPNG(640, 480, LogoPrueba)}});
   if (!conSonido) return;
   carpeta.Fichero("msc/presentacion.dat", WavTono(3000));
   carpeta.Archivo("msc/sonidospresen.dat",

@@ -6,9 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-
-#include "engine/grabadora.h"
 
 namespace fs = std::filesystem;
 
@@ -44,25 +41,6 @@ std::vector<std::uint8_t> WavTono(int ms, double amplitud) {
     n16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::nearbyint(s))));
   }
   return w;
-}
-
-std::vector<std::uint8_t> PngLiso(int ancho, int alto, std::uint8_t r, std::uint8_t g,
-                                  std::uint8_t b, bool esquinaMagenta) {
-  TImagenRGBA imagen{ancho, alto, std::vector<std::uint8_t>(std::size_t(ancho) * alto * 4)};
-  for (int y = 0; y < alto; ++y)
-    for (int x = 0; x < ancho; ++x) {
-      const bool magenta = esquinaMagenta && x < 16 && y < 16;
-      std::uint8_t* p = &imagen.Pixeles[(std::size_t(y) * ancho + x) * 4];
-      p[0] = magenta ? 255 : r;
-      p[1] = magenta ? 0 : g;
-      p[2] = magenta ? 255 : b;
-      p[3] = 255;
-    }
-  TCarpetaTemporal carpeta;
-  const fs::path ruta = carpeta.Ruta() / "imagen.png";
-  EXPECT_TRUE(GuardarPNG(imagen, ruta.string()));
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 TEntorno::TEntorno(const char* nombre, const std::string& valor) : nombre_(nombre) {

@@ -1,5 +1,5 @@
-// Small generated data for tests: WAV tones, plain PNG pictures, password-protected archives in
-// temporary game folders that remove themselves.
+// Small generated data for tests: WAV tones, password-protected archives in temporary game
+// folders that remove themselves, environment variables set for one scope.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,6 @@
 
 // A mono 16-bit 22050 Hz WAV of a 440 Hz tone; amplitud is a fraction of full scale.
 std::vector<std::uint8_t> WavTono(int ms, double amplitud = 0.5);
-
-// An opaque PNG of one colour, with a 16 x 16 magenta square at the top-left when asked.
-std::vector<std::uint8_t> PngLiso(int ancho, int alto, std::uint8_t r, std::uint8_t g,
-                                  std::uint8_t b, bool esquinaMagenta = false);
 
 // Sets an environment variable for one scope, then restores it (or removes it).
 class TEntorno {
