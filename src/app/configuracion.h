@@ -1,13 +1,17 @@
 // Settings ("tobolino.ini": language, full screen, volume) and progress ("config.dat": the
 // highest level completed). Owns Idioma, Volumen, FasesSuperadas and FaseActual, alive for the
-// whole run. Both files are written atomically.
+// whole run (PantallaCompleta belongs to the program body). Both files lie beside the executable
+// when that folder is writable, otherwise in the user's configuration folder, and are replaced
+// atomically.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 extern std::string Idioma;  // "I" English, "E" Spanish
-extern int Volumen;         // 0..8 through the options screen
+extern int Volumen;         // 0..8 through the options screen; larger values are kept
 extern int FasesSuperadas;  // 0..30
 extern int FaseActual;      // 1..30
 
@@ -15,4 +19,12 @@ void LeerConfiguracion();
 void GuardarConfiguracion();
 void LeerProgreso();
 void GuardarProgreso();
+// Stays the same on one computer: the FNV-1a hash of its machine id, 0 when it has none.
 std::uint32_t NumeroEquipo();
+
+// The folder where both files are written, ending with '/'.
+std::string CarpetaAjustes();
+// FNV-1a of the first of `rutas` holding a non-empty id (surrounding spaces and line ends
+// ignored); 0 when none does.
+std::uint32_t NumeroEquipoDe(const std::vector<std::string>& rutas);
+std::uint32_t Fnv1a(std::string_view texto);

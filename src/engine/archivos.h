@@ -1,6 +1,6 @@
 // Password-protected archives beside the executable: members are read into memory only and handed
 // on to sprites, the sound manager or the level reader. Owns nothing between calls: each open
-// archive belongs to its caller.
+// archive (reader and stream) belongs to its caller until it frees it.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/empaquetador.h"
 
 class TSprite;
 
@@ -19,22 +21,27 @@ struct TFlujoMemoria {
   std::size_t Leer(void* destino, std::size_t n);
 };
 
-struct TArchivoAbierto;  // the reader and its stream
+struct TArchivoAbierto;  // the ZIP reader
 struct TArchivo {
   std::unique_ptr<TArchivoAbierto> Abierto;
   TFlujoMemoria Flujo;
-  std::string Ruta;  // relative path, for messages
+  std::string Ruta;  // file path, for messages
   TArchivo();
   ~TArchivo();
 };
 
-// Opens RutaEjecutable + rutaRelativa ("gfcs\\juego.gfcs"). A missing or damaged archive or a
-// wrong password: a message naming the archive, then the program ends with a non-zero status.
-std::unique_ptr<TArchivo> AbrirArchivo(const std::string& rutaRelativa);
-// Decodes a member into the sprite; a missing member ends the program as above.
+// Largest member read, in bytes; anything bigger is taken for a damaged archive.
+constexpr std::size_t kMaxMiembro = 256u << 20;
+
+// Opens RutaEjecutable + rutaRelativa ("gfcs\\juego.gfcs"). A missing or damaged archive: a
+// message naming the archive and the fault, then the program ends with a non-zero status.
+std::unique_ptr<TArchivo> AbrirArchivo(const std::string& rutaRelativa,
+                                       const std::string& clave = ClaveArchivos());
+// Decodes a member into the sprite; sets Animado, and the frame size only when animated.
 void CargarImagen(TArchivo& archivo, const std::string& miembro, TSprite* sprite, bool animado,
                   int anchoFrame, int altoFrame);
 // Extracts a member into the archive's stream, positioned at its first byte.
 TFlujoMemoria& ExtraerFichero(TArchivo& archivo, const std::string& miembro);
-// Extracts a WAV member into effect slot `ranura` of the sound manager.
+// Extracts a WAV member and hands it to effect slot `ranura` of the sound manager, when active.
 void CargarEfecto(TArchivo& archivo, const std::string& miembro, int ranura);
+// A missing member, a wrong password or damaged data end the program as a damaged archive does.
