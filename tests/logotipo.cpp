@@ -17,6 +17,7 @@
 #include "engine/video.h"
 #include "imagen_memoria.h"
 #include "muestras.h"
+#include "temporal.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ TPixelPrueba LogoPrueba(int x, int y) {
 
 // The logo (one blue with a magenta corner), the title music and the title sounds.
 void PrepararJuego(const TCarpetaTemporal& carpeta, bool conSonido) {
-  carpeta.Archivo("gfcs/presentacion.gfcs",
+  EscribirArchivo(carpeta.Ruta(), "gfcs/presentacion.gfcs",
                   {{"morvitane.png", CodificarPNG(640, 480, LogoPrueba)}});
   if (!conSonido) return;
-  carpeta.Fichero("msc/presentacion.dat", WavTono(3000));
-  carpeta.Archivo("msc/sonidospresen.dat",
+  EscribirFichero(carpeta.Ruta(), "msc/presentacion.dat", WavTono(3000));
+  EscribirArchivo(carpeta.Ruta(), "msc/sonidospresen.dat",
                   {{"click.wav", WavTono(50)}, {"vidaextra.wav", WavTono(80)}});
 }
 
@@ -56,7 +57,7 @@ class Logo : public ::testing::Test {
     PrepararJuego(carpeta_, true);
     BorrarMensajesMostrados();
     BorrarRegistroSonido();
-    IniciarSimulacion(carpeta_.Juego());
+    IniciarSimulacion(carpeta_.Ruta());
   }
   void TearDown() override { FinalizarSimulacion(); }
   TCarpetaTemporal carpeta_;
@@ -160,7 +161,7 @@ TEST(LogoSinSonido, NoSoundCardIsReportedOnceAndTheGameGoesOnSilently) {
   PrepararJuego(carpeta, false);
   BorrarMensajesMostrados();
   BorrarRegistroSonido();
-  IniciarSimulacion(carpeta.Juego());
+  IniciarSimulacion(carpeta.Ruta());
   EXPECT_FALSE(Sonido->Activo);
   EXPECT_EQ(FramesSimulados(150), 150);
   EXPECT_EQ(PantallaActual, kPantallaTitulo) << "the logo timed out and transition 1 ran";

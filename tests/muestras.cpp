@@ -1,10 +1,10 @@
 #include "muestras.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -58,30 +58,18 @@ TEntorno::~TEntorno() {
     unsetenv(nombre_.c_str());
 }
 
-TCarpetaTemporal::TCarpetaTemporal() {
-  char plantilla[] = "/tmp/tobolino-prueba-XXXXXX";
-  if (const char* r = mkdtemp(plantilla))
-    ruta_ = r;
-  else
-    ADD_FAILURE() << "no temporary folder";
-}
-
-TCarpetaTemporal::~TCarpetaTemporal() {
-  std::error_code e;
-  if (!ruta_.empty()) fs::remove_all(ruta_, e);
-}
-
-void TCarpetaTemporal::Fichero(const std::string& relativa,
-                               const std::vector<std::uint8_t>& bytes) const {
-  const fs::path ruta = ruta_ / relativa;
+void EscribirFichero(const std::string& carpeta, const std::string& relativa,
+                     const std::vector<std::uint8_t>& bytes) {
+  const fs::path ruta = fs::path(carpeta) / relativa;
   fs::create_directories(ruta.parent_path());
   std::ofstream(ruta, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
 }
 
-void TCarpetaTemporal::Archivo(const std::string& relativa, const TMiembros& miembros) const {
-  const fs::path ruta = ruta_ / relativa;
+void EscribirArchivo(const std::string& carpeta, const std::string& relativa,
+                     const TMiembros& miembros) {
+  const fs::path ruta = fs::path(carpeta) / relativa;
   fs::create_directories(ruta.parent_path());
   std::string error;
   EXPECT_TRUE(EscribirArchivoZip(ruta.string(), miembros, ClaveArchivos(), error)) << error;

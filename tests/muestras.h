@@ -1,9 +1,8 @@
-// Small generated data for tests: WAV tones, password-protected archives in temporary game
-// folders that remove themselves, environment variables set for one scope.
+// Small generated data for tests: WAV tones, files and password-protected archives in a game
+// folder, environment variables set for one scope.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,21 +24,9 @@ class TEntorno {
   bool habia_ = false;
 };
 
-// A fresh folder under /tmp, removed with everything in it when the object goes.
-class TCarpetaTemporal {
- public:
-  TCarpetaTemporal();
-  ~TCarpetaTemporal();
-  TCarpetaTemporal(const TCarpetaTemporal&) = delete;
-  TCarpetaTemporal& operator=(const TCarpetaTemporal&) = delete;
-
-  const std::filesystem::path& Ruta() const { return ruta_; }
-  std::string Juego() const { return ruta_.string() + "/"; }  // as RutaEjecutable
-  // relativa uses '/' ("msc/presentacion.dat"); folders are created as needed.
-  void Fichero(const std::string& relativa, const std::vector<std::uint8_t>& bytes) const;
-  // A password-protected archive of the game at `relativa`.
-  void Archivo(const std::string& relativa, const TMiembros& miembros) const;
-
- private:
-  std::filesystem::path ruta_;
-};
+// Writes `bytes` at carpeta + relativa ("msc/presentacion.dat"), creating folders as needed.
+void EscribirFichero(const std::string& carpeta, const std::string& relativa,
+                     const std::vector<std::uint8_t>& bytes);
+// A password-protected archive of the game at carpeta + relativa ("gfcs/presentacion.gfcs").
+void EscribirArchivo(const std::string& carpeta, const std::string& relativa,
+                     const TMiembros& miembros);

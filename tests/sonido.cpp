@@ -17,6 +17,7 @@
 #include "engine/plataforma.h"
 #include "engine/video.h"
 #include "muestras.h"
+#include "temporal.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +35,7 @@ class Sonidos : public ::testing::Test {
     MensajesSinVentana(true);
     BorrarMensajesMostrados();
     BorrarRegistroSonido();
-    RutaEjecutable = carpeta_.Juego();
+    RutaEjecutable = carpeta_.Ruta();
     Salir = false;
     volumen_ = Volumen;
   }
@@ -101,7 +102,7 @@ TEST_F(Sonidos, UndecodableWavIsReportedAndItsSlotPlaysNothing) {
 
 TEST_F(Sonidos, MusicIsRecognisedByContentAndAMissingFileEndsTheGame) {
   TControlSonido s;
-  carpeta_.Fichero("msc/presentacion.dat", WavTono(500));
+  EscribirFichero(carpeta_.Ruta(), "msc/presentacion.dat", WavTono(500));
   s.CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
   ASSERT_NE(s.Musicas[1], nullptr);
   EXPECT_NE(s.Musicas[1]->Musica, nullptr);
@@ -151,7 +152,7 @@ TEST_F(Sonidos, NoAudioDeviceSaysSoOnceAndEveryCallDoesNothing) {
 }
 
 TEST_F(Sonidos, CurtainWithFadeEmptiesEverySlotAndWithoutKeepsThem) {
-  carpeta_.Fichero("msc/presentacion.dat", WavTono(2000));
+  EscribirFichero(carpeta_.Ruta(), "msc/presentacion.dat", WavTono(2000));
   const auto wav = WavTono(100);
   for (const bool fundido : {false, true}) {
     TControlSonido s;
@@ -227,7 +228,7 @@ double Sonoridad(const fs::path& carpeta, const TEscena& e) {
 }  // namespace
 
 TEST_F(Sonidos, MixedOutputFollowsTheVolumeSetting) {
-  carpeta_.Fichero("msc/tema.dat", WavTono(1000));
+  EscribirFichero(carpeta_.Ruta(), "msc/tema.dat", WavTono(1000));
   const double musica0 = Sonoridad(carpeta_.Ruta(), {0, true, false});
   const double efecto0 = Sonoridad(carpeta_.Ruta(), {0, false, true});
   const double musica4 = Sonoridad(carpeta_.Ruta(), {4, true, false});
