@@ -11,14 +11,18 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "play/mundos.h"
+#include "play/rejilla.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
+  FaseCargada = 1;
   Cerrando = Abriendo = false;
   FasesSuperadas = 0;
   PosTelon = -640.0;
   // The simulator's virtual clock gives the same seed on every run.
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
+  NumPantallas = 0;
   IniciarNodosMapa();
   LeerProgreso();
   IniciarLogo();
@@ -34,5 +38,7 @@ void FinalizarJuego() {}
 
 void LiberarGraficos() {
   Liberar(Logotipo);
+  LiberarGraficosJuego();
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);
 }
