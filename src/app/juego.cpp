@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/logotipo.h"
 #include "app/pantallas.h"
@@ -11,21 +13,33 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "play/fase.h"
 #include "play/mundos.h"
+#include "play/plataformas.h"
 #include "play/rejilla.h"
+#include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
+  Heroe = new THeroe();
   FaseCargada = 1;
   Cerrando = Abriendo = false;
   FasesSuperadas = 0;
   PosTelon = -640.0;
+  NumPantallas = 0;
+  NumEnemigos = 0;
+  NumPlataformas = 0;
   // The simulator's virtual clock gives the same seed on every run.
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
-  NumPantallas = 0;
+  AmigoSiguiente = Azar(6);
   IniciarNodosMapa();
   LeerProgreso();
   IniciarLogo();
+  IniciarSesion();
+  IniciarEnemigos();
   if (Sonido) {
     Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
     Sonido->TocarMusica(1);
@@ -34,10 +48,17 @@ void IniciarJuego() {
   if (Sonido) Sonido->AplicarVolumen();
 }
 
-void FinalizarJuego() {}
+void FinalizarJuego() {
+  LiberarEnemigos();
+  LiberarPlataformas();
+  Liberar(Heroe);
+}
 
 void LiberarGraficos() {
   Liberar(Logotipo);
+  LiberarGameOver();
+  LiberarIntro();
+  LiberarFinal();
   LiberarGraficosJuego();
   for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);

@@ -5,6 +5,11 @@
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "play/dibujo.h"
+#include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 
 int PantallaActual = kPantallaLogo;
 int Destino = 0;
@@ -17,15 +22,15 @@ std::uint32_t TicksTelon = 0;
 namespace {
 // Indexed by screen code.
 TFuncionesPantalla pantallas[9] = {
-    {ActualizarLogo, DibujarLogo},  // logo
-    {nullptr, nullptr},             // title
-    {nullptr, nullptr},             // options
-    {nullptr, nullptr},             // world map
-    {nullptr, nullptr},             // level play
-    {nullptr, nullptr},             // game over
-    {nullptr, nullptr},             // ending, first part
-    {nullptr, nullptr},             // ending, second part
-    {nullptr, nullptr},             // intro
+    {ActualizarLogo, DibujarLogo},          // logo
+    {nullptr, nullptr},                     // title
+    {nullptr, nullptr},                     // options
+    {nullptr, nullptr},                     // world map
+    {ActualizarJuego, DibujarJuego},        // level play
+    {ActualizarGameOver, DibujarGameOver},  // game over
+    {ActualizarFinal, DibujarFinal},        // ending, first part
+    {ActualizarFinal2, DibujarFinal2},      // ending, second part
+    {ActualizarIntro, DibujarIntro},        // intro
 };
 
 const TFuncionesPantalla* Actual() {

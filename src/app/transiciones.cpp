@@ -1,10 +1,18 @@
 // The transition table: what happens under the covering curtain for each target code.
+#include "actors/heroe.h"
+#include "app/configuracion.h"
 #include "app/logotipo.h"
 #include "app/pantallas.h"
 #include "engine/archivos.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/video.h"
+#include "play/fase.h"
+#include "play/mundos.h"
+#include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 
 namespace {
 
@@ -53,6 +61,11 @@ void Transicion3() {
 // Title: play.
 void Transicion4() {
   SituarRaton(320, 400);
+  FaseGanada = false;
+  Heroe->Vidas = 3;
+  Heroe->Fresas = 0;
+  Heroe->Congelacion = false;
+  Heroe->Escudo = false;
   PantallaActual = kPantallaMapa;
   AbrirTelon();
 }
@@ -66,55 +79,69 @@ void Transicion5() {
 
 // Map: level chosen.
 void Transicion6() {
-  PantallaActual = kPantallaJuego;
-  AbrirTelon();
+  EmpezarFase();
 }
 
 // Level: Escape, or level won.
 void Transicion7() {
+  LiberarMundoCargado();
+  LiberarGraficosJuego();
   PantallaActual = kPantallaMapa;
   AbrirTelon();
 }
 
 // Heroine: death with no lives left.
 void Transicion8() {
-  PantallaActual = kPantallaGameOver;
-  AbrirTelon();
+  LiberarGraficosJuego();
+  LiberarMundoCargado();
+  IniciarGameOver();
 }
 
 // Game over: time out or key.
 void Transicion9() {
+  Heroe->Vidas = 3;
+  Heroe->Llaves = 0;
+  Heroe->Fresas = 0;
+  LiberarGameOver();
   PantallaActual = kPantallaTitulo;
   AbrirTelon();
 }
 
 // Intro: end or key.
 void Transicion10() {
+  LiberarIntro();
+  LiberarMundo(1);
+  CargarGraficosJuego();
   PantallaActual = kPantallaJuego;
-  AbrirTelon();
+  CargarFase(FaseActual, true, true);
+  CargarMusicaMundo();
 }
 
 // Boss defeated.
 void Transicion11() {
-  PantallaActual = kPantallaFinal1;
-  AbrirTelon();
+  LiberarGraficosJuego();
+  LiberarMundoCargado();
+  IniciarFinal();
 }
 
 // Heroine: death with lives left.
 void Transicion12() {
-  AbrirTelon();
+  ReiniciarFase();
 }
 
 // Ending, second part: time out or key.
 void Transicion13() {
+  LiberarMundo(1);
+  LiberarFinal();
   PantallaActual = kPantallaTitulo;
   AbrirTelon();
 }
 
 // Ending, first part: end of its time.
 void Transicion14() {
-  PantallaActual = kPantallaFinal2;
-  AbrirTelon();
+  LiberarMundo(6);
+  LiberarFinal();
+  IniciarFinal2();
 }
 
 }  // namespace

@@ -1,25 +1,52 @@
 #include "play/enganches.h"
 
-// Each default does nothing until its module lands; the comment in the table says what it calls.
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
+#include "play/dibujo.h"
+#include "play/plataformas.h"
+#include "play/sesion.h"
+
 namespace {
-void Nada() {}
-void NadaEn(int) {}
+void EmpezarVisita() {
+  PantallaHeroina = 1;
+  Camara = 0;
+  if (Heroe) Heroe->TieneLlave = false;
+}
 
-TEnganchesFase enganches = {
-    Nada,    // PantallaHeroina = 1; Camara = 0; Heroe->TieneLlave = false
-    Nada,    // Heroe->FresasNivel = 0; Estado, Escudo, EscudoAcabando, Congelacion
-    Nada,    // LiberarEnemigos(); LiberarPlataformas()
-    NadaEn,  // CrearEnemigos(pantalla); CrearPlataformas(pantalla)
-    Nada,    // Heroe->ColocarEnInicio()
-    Nada,    // CentrarCamara(); SituarActores()
-};
+void PrepararHeroina() {
+  if (!Heroe) return;
+  Heroe->FresasNivel = 0;
+  Heroe->Estado = HeroeEnSuelo;
+  Heroe->Escudo = Heroe->EscudoAcabando = Heroe->Congelacion = false;
+}
 
-TSprite* spriteHeroina = nullptr;  // Heroe->Sprite once the heroine exists
+void LiberarActores() {
+  LiberarEnemigos();
+  LiberarPlataformas();
+}
+
+void CrearActores(int pantalla) {
+  CrearEnemigos(pantalla);
+  CrearPlataformas(pantalla);
+}
+
+void ColocarHeroina() {
+  if (Heroe) Heroe->ColocarEnInicio();
+}
+
+void SituarCamara() {
+  if (!Heroe) return;
+  CentrarCamara();
+  SituarActores();
+}
+
+TEnganchesFase enganches = {EmpezarVisita, PrepararHeroina, LiberarActores,
+                            CrearActores,  ColocarHeroina,  SituarCamara};
+
+TSprite* spriteSinHeroina = nullptr;  // before the heroine exists
 }  // namespace
 
-const TEnganchesFase& EnganchesFase() {
-  return enganches;
-}
+const TEnganchesFase& EnganchesFase() { return enganches; }
 
 TEnganchesFase SustituirEnganchesFase(const TEnganchesFase& nuevos) {
   const TEnganchesFase anteriores = enganches;
@@ -27,6 +54,4 @@ TEnganchesFase SustituirEnganchesFase(const TEnganchesFase& nuevos) {
   return anteriores;
 }
 
-TSprite*& SpriteHeroina() {
-  return spriteHeroina;
-}
+TSprite*& SpriteHeroina() { return Heroe ? Heroe->Sprite : spriteSinHeroina; }

@@ -1,0 +1,101 @@
+// The heroine while a level is played: position, motion state, counters, her sprite, her movement
+// against the tile grid, springs, platforms, start markers and drawing. One object, created by
+// IniciarJuego and freed at shutdown (global Heroe); her sprite belongs to the play pictures.
+#pragma once
+
+#include <cstdint>
+
+class TSprite;
+
+enum EstadoHeroe : int {
+  HeroeEnSuelo = 0,
+  HeroeCayendo = 2,
+  HeroeSubiendo = 3,
+  HeroeMuriendo = 4,
+  HeroeEnPuerta = 5,
+  HeroeAgachada = 6,
+  HeroeConLlave = 7,
+};
+
+class THeroe {
+ public:
+  THeroe();
+  ~THeroe();
+  THeroe(const THeroe&) = delete;
+  THeroe& operator=(const THeroe&) = delete;
+
+  // The heroine's part of the play screen's update (input, movement, pickups, contacts, then
+  // the enemies and platforms).
+  void ActualizarFrame();
+
+  void ControlDerecha();
+  void ControlIzquierda();
+  void PasoDerecha();
+  void PasoIzquierda();
+  void AvanzarPaso();
+  void Agacharse();
+  void Subir();
+  bool SobrePlataformas();
+  void AplicarGravedad();
+  void ComprobarMuelles();
+  void ActivarMuelle(int columna, int fila, int pantalla);
+  void SonidoAterrizaje(int codigo) const;
+  void PosturaAire();
+  void CalcularPantalla() const;
+  void ColocarEnInicio();
+  void IniciarHumo();
+  void Dibujar();
+  void DibujarHumo();
+  void Parpadear();
+
+  // Interactions.
+  void TocarEnemigos();
+  void Morir();
+  void AnimarMuerte();
+  void MostrarLlave();
+  void EntrarPuerta();
+  void AnimarPuerta();
+  void DibujarEscudo();
+
+  int Estado = HeroeEnSuelo;
+  int XEntera = 0, YEntera = 0;
+  double X = 0, Y = 0;
+  int FilaMuerte = 0;
+  TSprite* Sprite = nullptr;
+  bool TieneLlave = false;
+  int ContadorParpadeo = 0;
+  int ContadorPaso = 0;
+  int Vidas = 3, Llaves = 0, Fresas = 0, FresasNivel = 0;
+  int FotogramasPaso[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};   // 1..8
+  int BalanceoPaso[9] = {0, 0, -2, -3, -2, 0, -2, -3, -2};  // 1..8, pixels
+  int IndicePaso = 1;
+  int Direccion = 0;  // 1 right, 0 left
+  int ContadorCaida = 0;
+  int Plataforma = 0;
+  int Velocidad = 3;  // pixels per step
+  bool Escudo = false, EscudoAcabando = false;
+  int TiempoEscudo = 0, ParpadeoEscudo = 0;
+  int MuelleColumna = 0, MuelleFila = 0, MuellePantalla = 0;
+  int ContadorMuelle = 0;
+  bool MuellePulsado = false;
+  bool Congelacion = false;
+  int TiempoCongelacion = 0;
+  double YGuardada = 0;
+  double VelocidadVertical = 0;  // pixels per frame
+  int ContadorAnimacion = 0;
+  int Saltitos = 0;
+  bool SeHaMovido = false;
+  bool HumoActivo = false;
+  int HumoCamara = 0;
+  int HumoX = 0;
+  double AmigoYBase = 0, AmigoVelocidad = 0;
+  std::uint32_t InicioPuerta = 0;
+};
+
+extern THeroe* Heroe;
+
+// The input that moves her, keyboard or joystick.
+bool EntradaDerecha();
+bool EntradaIzquierda();
+bool EntradaAgacharse();
+bool EntradaSalto();

@@ -1,0 +1,173 @@
+// What happens to the heroine when she meets the world: enemies, the shield, death, the key pose
+// and the door sequence that wins a level.
+#include <cmath>
+
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
+#include "app/configuracion.h"
+#include "app/pantallas.h"
+#include "engine/plataforma.h"
+#include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+#include "play/fase.h"
+#include "play/mundos.h"
+#include "play/sesion.h"
+
+namespace {
+int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void Efecto(int ranura) {
+  if (Sonido) Sonido->TocarEfecto(ranura);
+}
+
+// Whether a point lies in the box, bounds included.
+bool Dentro(int px, int py, int izquierda, int derecha, int arriba, int abajo) {
+  return izquierda <= px && px <= derecha && arriba <= py && py <= abajo;
+}
+}  // namespace
+
+void THeroe::TocarEnemigos() {
+  if (Estado == HeroeMuriendo || !Sprite) return;
+  const int izquierda = Sprite->X + 15, derecha = Sprite->X + 55;
+  const int arriba = Sprite->Y + (Estado == HeroeAgachada ? 22 : 5), abajo = Sprite->Y + 60;
+  bool tocada = false;
+  for (int i = 1; i <= NumEnemigos; ++i) {
+    const TEnemigo* e = ListaEnemigos[i];
+    if (!e || !e->Activo || e->Pantalla != PantallaHeroina || !e->Sprite ||
+        e->Sprite->Nombre == "Grumbolt")
+      continue;
+    const int ex = e->XPantalla, ey = e->Y, w = e->Sprite->AnchoFrame, h = e->Sprite->AltoFrame;
+    const int puntos[5][2] = {
+        {ex, ey + 3}, {ex + w, ey + 3}, {ex, ey + h}, {ex + w, ey + h}, {ex + w / 2, ey + h / 2}};
+    for (const auto& p : puntos) tocada = tocada || Dentro(p[0], p[1], izquierda, derecha, arriba, abajo);
+  }
+  if (!tocada) return;
+  if (Escudo && !EscudoAcabando) {
+    EscudoAcabando = true;
+    TiempoEscudo = 100;
+    ParpadeoEscudo = 0;
+  } else if (!Escudo) {
+    Morir();
+  }
+}
+
+void THeroe::Morir() {
+  YGuardada = Y;
+  Estado = HeroeMuriendo;
+  VelocidadVertical = 20.0;
+  ContadorAnimacion = 0;
+  ContadorPaso = 0;
+  FilaMuerte = Redondear(Y) / 40 + 1;
+  if (Sprite) Sprite->FrameX = Sprite->FrameY = 0;
+  if (Vidas > 0 && !VidasInfinitas) Vidas -= 1;
+  if (Sonido && Sonido->Activo) {
+    Sonido->FundirMusica(500);
+    Efecto(9);
+  }
+}
+
+void THeroe::AnimarMuerte() {
+  Y -= VelocidadVertical;
+  if (VelocidadVertical > -20) VelocidadVertical -= 1.0;
+  if (Y > 600) {
+    Destino = Vidas == 0 ? 8 : 12;
+    CerrarTelon(true);
+    return;
+  }
+  AvanzarPaso();
+  if (++ContadorAnimacion > 7) {
+    ContadorAnimacion = 0;
+    if (Sprite) Sprite->FrameY = Sprite->FrameY == 0 ? 1 : 0;
+  }
+}
+
+void THeroe::MostrarLlave() {
+  if (Sprite) {
+    Sprite->FrameY = 3;
+    Sprite->FrameX = Direccion == 1 ? 2 : 3;
+  }
+  if (Ticks() - InicioLlave > 1000) {
+    Estado = HeroeEnSuelo;
+    if (Sprite) {
+      Sprite->FrameY = Direccion == 1 ? 0 : 1;
+      Sprite->FrameX = 0;
+    }
+  }
+}
+
+void THeroe::EntrarPuerta() {
+  Estado = HeroeEnPuerta;
+  VelocidadVertical = 3.0;
+  AmigoVelocidad = 2.0;
+  YGuardada = Y;
+  AmigoYBase = Y;
+  Saltitos = 0;
+  if (Sprite) {
+    Sprite->FrameX = 0;
+    Sprite->FrameY = 1;
+  }
+  InicioPuerta = Ticks();
+  if (SpriteTobolinoesMini) {
+    SpriteTobolinoesMini->FrameX = 2;
+    SpriteTobolinoesMini->Visible = false;
+    SpriteTobolinoesMini->YReal -= 4.0;
+  }
+  Escudo = EscudoAcabando = Congelacion = false;
+}
+
+void THeroe::AnimarPuerta() {
+  const std::uint32_t t = Ticks() - InicioPuerta;
+  if (t > 300 && t < 350) {
+    LanzarEstrellas(PuertaX - 40, PuertaFila * 40 - 20);
+    Efecto(7);
+    if (Sonido && Sonido->Activo) Sonido->FundirMusica(1000);
+  }
+  if (t > 600 && t < 650) {
+    LanzarEstrellas(PuertaX, PuertaFila * 40 - 80);
+    Efecto(7);
+  }
+  const int s = PantallaHeroina, c = PuertaColumna, r = PuertaFila;
+  if (t > 1000 && s >= 1 && s <= NumPantallas && c >= 2 && c <= 16 && r >= 2 && r <= 12 &&
+      Rejilla[s].CapaObjetos[c - 1][r - 1] != 9) {
+    Efecto(4);
+    Rejilla[s].CapaObjetos[c - 1][r - 1] = 9;
+    Rejilla[s].CapaObjetos[c][r - 1] = 10;
+    Rejilla[s].CapaObjetos[c - 1][r] = 11;
+    Rejilla[s].CapaObjetos[c][r] = 12;
+  }
+  if (t > 2000 && SpriteTobolinoesMini) SpriteTobolinoesMini->Visible = true;
+  if (t > 2000 && t < 2050 && Sonido && Sonido->Activo && !Sonido->Musicas[2]) {
+    Sonido->CargarMusica(2, RutaEjecutable + "msc\\puerta.dat");
+    Sonido->TocarMusica(2);
+    Efecto(13);
+  }
+  if (t < 3000) return;
+
+  if (Sprite) Sprite->FrameY = 3;
+  Y -= VelocidadVertical;
+  if (VelocidadVertical > -3) VelocidadVertical -= 0.2;
+  if (Y >= YGuardada) {
+    Y = YGuardada;
+    VelocidadVertical = 3.0;
+    Saltitos += 1;
+    if (Sprite) Sprite->FrameX = Sprite->FrameX == 3 ? 2 : 3;
+    if (Saltitos == 5) {
+      if (FaseCargada >= FasesSuperadas) FasesSuperadas = FaseCargada;
+      GuardarProgreso();
+      Destino = 7;
+      FaseGanada = true;
+      CerrarTelon(true);
+      return;
+    }
+  }
+  if (TSprite* amigo = SpriteTobolinoesMini) {
+    amigo->YReal -= AmigoVelocidad;
+    if (AmigoVelocidad > -2) AmigoVelocidad -= 0.1;
+    if (amigo->YReal >= AmigoYBase) {
+      amigo->YReal = AmigoYBase;
+      AmigoVelocidad = 2.0;
+      amigo->FrameX = amigo->FrameX == 0 ? 1 : 0;
+    }
+  }
+}

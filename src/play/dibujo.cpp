@@ -1,0 +1,210 @@
+#include "play/dibujo.h"
+
+#include <cmath>
+
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
+#include "app/configuracion.h"
+#include "engine/plataforma.h"
+#include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "play/fase.h"
+#include "play/mundos.h"
+#include "play/plataformas.h"
+#include "play/sesion.h"
+
+int FotogramaLlave = 0;
+int SentidoLlave = 1;
+std::uint32_t UltimaAyuda = 0;
+
+namespace {
+void DibujarEn(TSprite* s, int x, int y) {
+  if (!s) return;
+  s->X = x;
+  s->Y = y;
+  s->Dibujar();
+}
+
+// One pop-up: its symbol slides in, rests, slides out, then hides; its count stands left of it.
+struct TMovimientoMarcador {
+  int Fila;
+  int Entra;      // pixels per frame while less than 1 s old
+  int LimiteEntrada;
+  int LimiteSalida;
+};
+
+void DibujarMarcador(TMarcador& m, const TMovimientoMarcador& mov, int cuenta) {
+  const std::uint32_t t = Ticks() - m.Inicio;
+  if (SpriteSimbolos) {
+    SpriteSimbolos->FrameY = mov.Fila;
+    SpriteSimbolos->X = m.X;
+    SpriteSimbolos->Y = m.Y;
+  }
+  const int simboloX = m.X, simboloY = m.Y;
+  if (t < 1000 && (mov.Entra > 0 ? m.Y < mov.LimiteEntrada : m.Y > mov.LimiteEntrada))
+    m.Y += mov.Entra;
+  if (t > 2000 && (mov.Entra > 0 ? m.Y > mov.LimiteSalida : m.Y < mov.LimiteSalida))
+    m.Y -= mov.Entra;
+  if (SpriteSimbolos) SpriteSimbolos->Dibujar();
+  DibujarNumero(simboloX - 110, simboloY + 10, cuenta);
+  if (SpriteNumeros) {
+    SpriteNumeros->FrameX = 10;
+    DibujarEn(SpriteNumeros, simboloX - 38, simboloY + 10);
+  }
+  if (t > 3000) m.Visible = false;
+}
+}  // namespace
+
+void SituarActores() {
+  DibujarPlataformas();
+  Heroe->Dibujar();
+  DibujarEnemigos();
+}
+
+void DibujarJuego() {
+  if (SpriteFondo) DibujarEn(SpriteFondo, 0, 0);
+  DibujarRejilla();
+  DibujarPlataformas();
+  DibujarEnemigos();
+  Heroe->Dibujar();
+  DibujarMarcadorFresas();
+  DibujarMarcadorVidas();
+  DibujarMarcadorLlaves();
+  DibujarCoco();
+  DibujarEstrellas();
+  if (Heroe->Estado == HeroeEnPuerta && SpriteTobolinoesMini) {
+    SpriteTobolinoesMini->Y = static_cast<int>(std::nearbyint(SpriteTobolinoesMini->YReal));
+    if (SpriteTobolinoesMini->Visible) SpriteTobolinoesMini->Dibujar();
+  }
+  if (EnPausa) DibujarPausa();
+}
+
+void DibujarRejilla() {
+  for (int s = 1; s <= NumPantallas; ++s)
+    for (int r = 1; r <= 12; ++r)
+      for (int c = 1; c <= 16; ++c) {
+        const int x = (c - 1) * 40 + Camara + (s - 1) * 640, y = (r - 1) * 40;
+        if (x + 40 < 0 || x > 640) continue;
+        const int t = Rejilla[s].CapaPiezas[c][r];
+        if (t > 0 && SpritePiezas) {
+          SpritePiezas->FrameY = t;
+          DibujarEn(SpritePiezas, x, y);
+        }
+        const int o = Rejilla[s].CapaObjetos[c][r];
+        if (o == 3) DibujarLlave(x, y);
+        if (((o >= 4 && o <= 12) || (o >= 73 && o <= 77)) && SpriteObjetos) {
+          SpriteObjetos->FrameY = o;
+          DibujarEn(SpriteObjetos, x, y);
+        }
+        if (o == 6) DibujarAyuda(x, y);
+      }
+}
+
+void DibujarLlave(int x, int y) {
+  if (SpriteLlave) {
+    SpriteLlave->FrameY = FotogramaLlave;
+    DibujarEn(SpriteLlave, x, y);
+  }
+  FotogramaLlave += SentidoLlave;
+  if (FotogramaLlave > 19) {
+    FotogramaLlave = 18;
+    SentidoLlave = -1;
+  } else if (FotogramaLlave < 0) {
+    FotogramaLlave = 1;
+    SentidoLlave = 1;
+  }
+}
+
+void DibujarAyuda(int x, int y) {
+  TSprite* ayuda = SpriteAyuda;
+  if (EnPausa || !ayuda) return;
+  if (!ayuda->Visible && Ticks() - UltimaAyuda > 4000) {
+    ayuda->Visible = true;
+    if (Sonido) Sonido->TocarEfecto(5);
+    UltimaAyuda = Ticks();
+  }
+  if (ayuda->Visible) {
+    ayuda->FrameY = Idioma == "E" ? 0 : 1;
+    DibujarEn(ayuda, x - 24, y - 40);
+    if (Ticks() - UltimaAyuda > 1500) {
+      ayuda->Visible = false;
+      UltimaAyuda = Ticks();
+    }
+  }
+}
+
+void DibujarMarcadorFresas() {
+  if (MarcadorFresas.Visible && Heroe->Fresas != 0)
+    DibujarMarcador(MarcadorFresas, {2, 8, 10, -80}, Heroe->Fresas);
+}
+
+void DibujarMarcadorVidas() {
+  if (MarcadorVidas.Visible) DibujarMarcador(MarcadorVidas, {0, -8, 401, 550}, Heroe->Vidas);
+}
+
+void DibujarMarcadorLlaves() {
+  if (MarcadorLlaves.Visible) DibujarMarcador(MarcadorLlaves, {1, 8, 10, -80}, Heroe->Llaves);
+}
+
+void DibujarNumero(int x, int y, int n) {
+  if (n < 0 || n > 99 || !SpriteNumeros) return;
+  SpriteNumeros->FrameX = n / 10;
+  DibujarEn(SpriteNumeros, x, y);
+  SpriteNumeros->FrameX = n % 10;
+  DibujarEn(SpriteNumeros, x + 36, y);
+}
+
+void DibujarPausa() {
+  TSprite* pausa = SpritePausa;
+  if (!pausa) return;
+  pausa->X = 168;
+  for (int i = 1; i <= 4; ++i) {
+    pausa->TexturaDibujo = i;
+    pausa->Dibujar();
+  }
+  const int y = pausa->Y;
+  DibujarNumero(168 + 60, y + 50, Heroe->Vidas);
+  DibujarNumero(168 + 60, y + 121, Heroe->Llaves);
+  DibujarNumero(168 + 60, y + 197, Heroe->Fresas);
+  if (SpriteNumeros) {
+    SpriteNumeros->FrameX = 10;
+    for (const int dy : {50, 121, 197}) DibujarEn(SpriteNumeros, 168 + 134, y + dy);
+  }
+  if (SaliendoDePausa) {
+    if (pausa->Y < 490) {
+      pausa->Y += VelocidadPausa;
+      if (VelocidadPausa < 27) VelocidadPausa += 1;
+    } else {
+      EnPausa = false;
+    }
+  } else if (pausa->Y < 92) {
+    pausa->Y += VelocidadPausa;
+    if (VelocidadPausa > 1) VelocidadPausa -= 1;
+  }
+}
+
+void DibujarEstrellas() {
+  if (!Estrellas.Activa) return;
+  if (Estrellas.Radio >= 50) {
+    Estrellas.Activa = false;
+  } else {
+    Estrellas.Radio += 2;
+    Estrellas.Angulo += 0.1;
+  }
+  for (int i = 1; i <= 8; ++i) {
+    const double a = i * 0.8 + Estrellas.Angulo;
+    DibujarEn(SpriteEstrella,
+              static_cast<int>(std::nearbyint(std::cos(a) * Estrellas.Radio + Estrellas.CentroX + Camara)),
+              static_cast<int>(std::nearbyint(std::sin(a) * Estrellas.Radio + Estrellas.CentroY)));
+  }
+}
+
+void DibujarCoco() {
+  if (!Coco.Cayendo) return;
+  DibujarEn(SpriteCoco, static_cast<int>(Coco.X) + Camara, static_cast<int>(Coco.Y));
+  Coco.Y += Coco.Velocidad;
+  if (Coco.Velocidad < 10) Coco.Velocidad += 1;
+  if (Coco.Y > 480) Coco.Cayendo = false;
+}
+
+void DibujarTiempoCongelacion() { DibujarNumero(280, 430, Heroe->TiempoCongelacion / 100); }

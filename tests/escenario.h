@@ -1,0 +1,23 @@
+// A small level drawn in text for play tests: the headless game on the play screen with the grid
+// filled from character maps, no pictures loaded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Tile characters: '#' solid (code 1), '=' ground that does not block sideways (2),
+// '^' deadly (3), 'S' solid stone (16). Object characters on the same map: 'R' / 'L' start
+// facing right / left, 'k' key, 'f' strawberry, 'm' spring, 'D' door, 'b' bubble, 'h' hourglass,
+// 'c' coconut, '6' help cage, '|' turn marker. Anything else is empty.
+struct TEscenario {
+  // One string of 12 rows x 16 columns per screen.
+  explicit TEscenario(const std::vector<std::vector<std::string>>& pantallas);
+  ~TEscenario();
+
+  // One frame of the real loop (update and draw of the play screen), 20 ms.
+  void Frame();
+  void Frames(int n);
+};
+
+// Holds the named inputs for the following frames (as the simulator's script names them).
+void Pulsar(const std::vector<std::string>& teclas);

@@ -1,0 +1,166 @@
+// The level session and the play drawing on small levels drawn in text.
+#include "play/sesion.h"
+
+#include <gtest/gtest.h>
+
+#include "actors/heroe.h"
+#include "app/pantallas.h"
+#include "engine/sprite.h"
+#include "escenario.h"
+#include "play/dibujo.h"
+#include "play/fase.h"
+#include "play/mundos.h"
+
+namespace {
+const std::string kVacia = "................";
+const std::string kSuelo = "################";
+
+std::vector<std::string> Pantalla(const std::string& fila10) {
+  std::vector<std::string> filas(9, kVacia);
+  filas.push_back(fila10);
+  filas.push_back(kSuelo);
+  filas.push_back(kSuelo);
+  return filas;
+}
+}  // namespace
+
+TEST(Sesion, PickupsOfEveryCode) {
+  TEscenario e({Pantalla("..Rfkbh.........")});
+  Heroe->Vidas = 99;
+  Heroe->Fresas = 49;
+  Pulsar({"right"});
+  // Strawberry: the 50th at 99 lives resets the count, keeps 99 and still shows the lives pop-up.
+  while (Rejilla[1].CapaObjetos[4][10] == 4) e.Frame();
+  EXPECT_EQ(Heroe->Fresas, 0);
+  EXPECT_EQ(Heroe->Vidas, 99);
+  EXPECT_TRUE(MarcadorVidas.Visible);
+  EXPECT_TRUE(MarcadorFresas.Visible);
+  EXPECT_TRUE(Estrellas.Activa);
+  EXPECT_EQ(NumRecogidos, 1);
+  // Key: the pose holds her for a second, nothing moves.
+  while (Rejilla[1].CapaObjetos[5][10] == 3) e.Frame();
+  EXPECT_TRUE(Heroe->TieneLlave);
+  EXPECT_EQ(Heroe->Llaves, 1);
+  EXPECT_EQ(Heroe->Estado, HeroeConLlave);
+  const double x = Heroe->X;
+  e.Frames(50);
+  EXPECT_EQ(Heroe->X, x);
+  EXPECT_EQ(Heroe->Estado, HeroeConLlave);
+  e.Frames(2);
+  EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+  // Bubble and hourglass.
+  while (Rejilla[1].CapaObjetos[6][10] == 74) e.Frame();
+  EXPECT_TRUE(Heroe->Escudo);
+  while (Rejilla[1].CapaObjetos[7][10] == 77) e.Frame();
+  EXPECT_TRUE(Heroe->Congelacion);
+  EXPECT_GE(Heroe->TiempoCongelacion, 990);
+  EXPECT_EQ(NumRecogidos, 4);
+}
+
+TEST(Sesion, EscapeTakesBackTheLevelsStrawberriesEvenBelowZero) {
+  TEscenario e({Pantalla("..Rffffffffffff.")});
+  Heroe->Fresas = 45;
+  const int vidas = Heroe->Vidas;
+  Pulsar({"right"});
+  e.Frames(200);
+  EXPECT_EQ(Heroe->FresasNivel, 12);
+  EXPECT_EQ(Heroe->Vidas, vidas + 1) << "a life at the 5th";
+  EXPECT_EQ(Heroe->Fresas, 7);
+  Pulsar({"escape"});
+  e.Frame();
+  EXPECT_EQ(Heroe->Fresas, -5);
+  EXPECT_TRUE(Cerrando);
+  EXPECT_EQ(Destino, 7);
+}
+
+TEST(Sesion, PauseSlidesIn41FramesAndOut28) {
+  TEscenario e({Pantalla("..R.............")});
+  TSprite pausa("Pausa", false, 303, 292, 0, 0);
+  SpritePausa = &pausa;
+  Pulsar({"p"});
+  e.Frame();  // the switch frame already draws the first step
+  Pulsar({});
+  ASSERT_TRUE(EnPausa);
+  int entrada = 1;
+  while (pausa.Y < 92 && entrada < 100) e.Frame(), ++entrada;
+  EXPECT_EQ(entrada, 41);
+  EXPECT_EQ(pausa.Y, 92);
+  Pulsar({"escape", "right"});
+  const double x = Heroe->X;
+  e.Frames(20);
+  EXPECT_FALSE(Cerrando) << "Escape does nothing while paused";
+  EXPECT_EQ(Heroe->X, x);
+  Pulsar({"p"});
+  e.Frame();
+  Pulsar({});
+  int salida = 1;
+  while (pausa.Y < 490 && salida < 100) e.Frame(), ++salida;
+  EXPECT_EQ(salida, 28);
+  EXPECT_TRUE(EnPausa);
+  e.Frame();
+  EXPECT_FALSE(EnPausa) << "play resumes on the frame after";
+  SpritePausa = nullptr;
+}
+
+TEST(Sesion, HeldPauseKeySwitchesEvery500msAndRestartsTheSlideOut) {
+  TEscenario e({Pantalla("..R.............")});
+  TSprite pausa("Pausa", false, 303, 292, 0, 0);
+  SpritePausa = &pausa;
+  Pulsar({"p"});
+  e.Frame();
+  ASSERT_TRUE(EnPausa);
+  e.Frames(25);  // 500 ms later: still on
+  EXPECT_FALSE(SaliendoDePausa);
+  e.Frame();
+  EXPECT_TRUE(SaliendoDePausa) << "switched more than 500 ms after";
+  e.Frames(25);
+  const int y = pausa.Y;
+  EXPECT_EQ(VelocidadPausa, 27);
+  e.Frame();  // 500 ms on, the next switch lands while it slides out
+  EXPECT_TRUE(SaliendoDePausa);
+  EXPECT_EQ(VelocidadPausa, 2) << "slide-out restarted at speed 1 from where it was";
+  EXPECT_EQ(pausa.Y, y + 1);
+  SpritePausa = nullptr;
+  Pulsar({});
+}
+
+TEST(Dibujo, KeySwingsUpAndBackAndTheStarBurstLasts26Frames) {
+  FotogramaLlave = 0;
+  SentidoLlave = 1;
+  std::vector<int> filas;
+  for (int i = 0; i < 42; ++i) {
+    filas.push_back(FotogramaLlave);
+    DibujarLlave(0, 0);
+  }
+  EXPECT_EQ(filas[19], 19);
+  EXPECT_EQ(filas[20], 18);
+  EXPECT_EQ(filas[38], 0);
+  EXPECT_EQ(filas[39], 1);
+
+  LanzarEstrellas(100, 100);
+  int frames = 0;
+  while (Estrellas.Activa && frames < 100) DibujarEstrellas(), ++frames;
+  EXPECT_EQ(frames, 26);
+  EXPECT_EQ(Estrellas.Radio, 50);
+}
+
+TEST(Dibujo, PopUpsSlideInRestAndLeave) {
+  TEscenario e({Pantalla("..R.............")});
+  MostrarMarcadorLlaves();
+  MostrarMarcadorVidas();
+  std::vector<int> llaves, vidas;
+  for (int i = 0; i < 200 && MarcadorLlaves.Visible; ++i) {
+    e.Frame();
+    llaves.push_back(MarcadorLlaves.Y);
+    vidas.push_back(MarcadorVidas.Y);
+  }
+  EXPECT_EQ(llaves[0], -62);
+  EXPECT_EQ(llaves[9], 10) << "rests at 10";
+  EXPECT_EQ(llaves[90], 10);
+  EXPECT_LT(llaves[140], 10) << "leaving after 2 s";
+  EXPECT_EQ(vidas[1], 534);
+  EXPECT_EQ(vidas[90], 398);
+  EXPECT_FALSE(MarcadorVidas.Visible);
+  EXPECT_EQ(MarcadorLlaves.X, 330);
+  EXPECT_EQ(MarcadorVidas.X, 550) << "the half of the picture away from her";
+}
