@@ -5,12 +5,14 @@
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "app/logotipo.h"
 #include "app/pantallas.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "engine/video.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
@@ -35,9 +37,13 @@ void IniciarJuego() {
   AmigoSiguiente = Azar(6);
   IniciarNodosMapa();
   LeerProgreso();
-  PantallaActual = kPantallaLogo;
+  IniciarLogo();
   IniciarSesion();
   IniciarEnemigos();
+  if (Sonido) {
+    Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
+    Sonido->TocarMusica(1);
+  }
   if (Raton) Raton->Situar(320, 200);
   if (Sonido) Sonido->AplicarVolumen();
 }
@@ -49,6 +55,7 @@ void FinalizarJuego() {
 }
 
 void LiberarGraficos() {
+  Liberar(Logotipo);
   LiberarGameOver();
   LiberarIntro();
   LiberarFinal();

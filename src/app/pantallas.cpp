@@ -1,5 +1,6 @@
 #include "app/pantallas.h"
 
+#include "app/logotipo.h"
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
@@ -21,15 +22,15 @@ std::uint32_t TicksTelon = 0;
 namespace {
 // Indexed by screen code.
 TFuncionesPantalla pantallas[9] = {
-    {nullptr, nullptr},  // logo
-    {nullptr, nullptr},  // title
-    {nullptr, nullptr},  // options
-    {nullptr, nullptr},  // world map
-    {ActualizarJuego, DibujarJuego},  // level play
+    {ActualizarLogo, DibujarLogo},          // logo
+    {nullptr, nullptr},                     // title
+    {nullptr, nullptr},                     // options
+    {nullptr, nullptr},                     // world map
+    {ActualizarJuego, DibujarJuego},        // level play
     {ActualizarGameOver, DibujarGameOver},  // game over
-    {ActualizarFinal, DibujarFinal},  // ending, first part
-    {ActualizarFinal2, DibujarFinal2},  // ending, second part
-    {ActualizarIntro, DibujarIntro},  // intro
+    {ActualizarFinal, DibujarFinal},        // ending, first part
+    {ActualizarFinal2, DibujarFinal2},      // ending, second part
+    {ActualizarIntro, DibujarIntro},        // intro
 };
 
 const TFuncionesPantalla* Actual() {

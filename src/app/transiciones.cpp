@@ -1,8 +1,11 @@
 // The transition table: what happens under the covering curtain for each target code.
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "app/logotipo.h"
 #include "app/pantallas.h"
+#include "engine/archivos.h"
 #include "engine/raton.h"
+#include "engine/sonido.h"
 #include "engine/video.h"
 #include "play/fase.h"
 #include "play/mundos.h"
@@ -17,6 +20,15 @@ void SituarRaton(int x, int y) {
   if (Raton) Raton->Situar(x, y);
 }
 
+// The title's click (slot 12) and cheat-accepted sound (slot 8). Without audio the archive is not
+// even opened.
+void CargarSonidosTitulo() {
+  if (!Sonido || !Sonido->Activo) return;
+  auto archivo = AbrirArchivo("msc\\sonidospresen.dat");
+  CargarEfecto(*archivo, "click.wav", 12);
+  CargarEfecto(*archivo, "vidaextra.wav", 8);
+}
+
 // Title: exit button or Escape.
 void Transicion0() {
   PantallaActual = kPantallaLogo;
@@ -26,8 +38,10 @@ void Transicion0() {
 // Logo: time out or key.
 void Transicion1() {
   SituarRaton(320, 240);
+  LiberarLogo();
   PantallaActual = kPantallaTitulo;
   AbrirTelon();
+  CargarSonidosTitulo();
 }
 
 // Title: Tab or options button.
