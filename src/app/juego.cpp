@@ -5,6 +5,7 @@
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
@@ -15,7 +16,10 @@
 #include "play/mundos.h"
 #include "play/plataformas.h"
 #include "play/sesion.h"
+#include "screens/botones.h"
+#include "screens/mapa.h"
 #include "screens/nodosmapa.h"
+#include "screens/presentacion.h"
 
 void IniciarJuego() {
   Heroe = new THeroe();
@@ -32,7 +36,8 @@ void IniciarJuego() {
   IniciarNodosMapa();
   LeerProgreso();
   PantallaActual = kPantallaLogo;
-  IniciarSesion();
+  ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
+  IniciarSesion();  // also clears the title's two code flags
   IniciarEnemigos();
   if (Raton) Raton->Situar(320, 200);
   if (Sonido) Sonido->AplicarVolumen();
@@ -45,6 +50,9 @@ void FinalizarJuego() {
 }
 
 void LiberarGraficos() {
+  LiberarPresentacion();
+  LiberarOpciones();
+  LiberarMapa();
   LiberarGraficosJuego();
   LiberarMundoCargado();
   Liberar(Cursor);

@@ -1,11 +1,14 @@
 #include "app/pantallas.h"
 
+#include "app/opciones.h"
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "play/dibujo.h"
 #include "play/sesion.h"
+#include "screens/mapa.h"
+#include "screens/presentacion.h"
 
 int PantallaActual = kPantallaLogo;
 int Destino = 0;
@@ -18,15 +21,15 @@ std::uint32_t TicksTelon = 0;
 namespace {
 // Indexed by screen code.
 TFuncionesPantalla pantallas[9] = {
-    {nullptr, nullptr},  // logo
-    {nullptr, nullptr},  // title
-    {nullptr, nullptr},  // options
-    {nullptr, nullptr},  // world map
-    {ActualizarJuego, DibujarJuego},  // level play
-    {nullptr, nullptr},  // game over
-    {nullptr, nullptr},  // ending, first part
-    {nullptr, nullptr},  // ending, second part
-    {nullptr, nullptr},  // intro
+    {nullptr, nullptr},                             // logo
+    {ActualizarPresentacion, DibujarPresentacion},  // title
+    {nullptr, DibujarOpciones},                     // options: the drawing reads the mouse
+    {ActualizarMapa, DibujarMapa},                  // world map
+    {ActualizarJuego, DibujarJuego},                // level play
+    {nullptr, nullptr},                             // game over
+    {nullptr, nullptr},                             // ending, first part
+    {nullptr, nullptr},                             // ending, second part
+    {nullptr, nullptr},                             // intro
 };
 
 const TFuncionesPantalla* Actual() {

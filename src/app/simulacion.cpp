@@ -13,6 +13,7 @@
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "screens/botones.h"
 
 void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -53,9 +54,13 @@ void FinalizarSimulacion() {
 }
 
 std::string LineaEstado() {
-  char linea[160];
-  std::snprintf(linea, sizeof linea, "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d",
-                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino);
+  char linea[256];
+  std::snprintf(linea, sizeof linea,
+                "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d fase=%d "
+                "zoom=%.2f,%.2f,%.2f volumen=%d idioma=%s completa=%d",
+                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, FaseActual,
+                ZoomIzquierdo, ZoomDerecho, ZoomJugar, Volumen, Idioma.c_str(),
+                PantallaCompleta ? 1 : 0);
   return linea;
 }
 

@@ -1,11 +1,14 @@
 // The transition table: what happens under the covering curtain for each target code.
 #include "actors/heroe.h"
+#include "app/opciones.h"
 #include "app/pantallas.h"
+#include "engine/raton.h"
+#include "engine/video.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/sesion.h"
-#include "engine/raton.h"
-#include "engine/video.h"
+#include "screens/mapa.h"
+#include "screens/presentacion.h"
 
 namespace {
 
@@ -16,58 +19,63 @@ void SituarRaton(int x, int y) {
 // Title: exit button or Escape.
 void Transicion0() {
   PantallaActual = kPantallaLogo;
+  LiberarPresentacion();
   Salir = true;
 }
 
 // Logo: time out or key.
 void Transicion1() {
   SituarRaton(320, 240);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
 }
 
 // Title: Tab or options button.
 void Transicion2() {
   SituarRaton(600, 400);
-  PantallaActual = kPantallaOpciones;
-  AbrirTelon();
+  LiberarPresentacion();
+  IniciarOpciones();
 }
 
 // Options: back button.
 void Transicion3() {
   SituarRaton(600, 400);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarOpciones();
+  IniciarPresentacion();
 }
 
 // Title: play.
 void Transicion4() {
   SituarRaton(320, 400);
+  LiberarPresentacion();
   FaseGanada = false;
   Heroe->Vidas = 3;
   Heroe->Fresas = 0;
   Heroe->Congelacion = false;
   Heroe->Escudo = false;
-  PantallaActual = kPantallaMapa;
-  AbrirTelon();
+  IniciarMapa();
 }
 
 // Map: back button or Escape.
 void Transicion5() {
   SituarRaton(40, 400);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarMapa();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
+  TocarMusicaPresentacion();
 }
 
 // Map: level chosen.
-void Transicion6() { EmpezarFase(); }
+void Transicion6() {
+  LiberarMapa();
+  EmpezarFase();
+}
 
 // Level: Escape, or level won.
 void Transicion7() {
   LiberarMundoCargado();
   LiberarGraficosJuego();
-  PantallaActual = kPantallaMapa;
-  AbrirTelon();
+  IniciarMapa();
 }
 
 // Heroine: death with no lives left.
@@ -80,7 +88,10 @@ void Transicion8() {
 
 // Game over: time out or key.
 void Transicion9() {
+  CargarPresentacion();  // the zooms and the typed digits keep their values
+  CargarSonidosPresentacion();
   PantallaActual = kPantallaTitulo;
+  TocarMusicaPresentacion();
   AbrirTelon();
 }
 
@@ -103,8 +114,9 @@ void Transicion12() {
 
 // Ending, second part: time out or key.
 void Transicion13() {
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
+  TocarMusicaPresentacion();
 }
 
 // Ending, first part: end of its time.
