@@ -82,7 +82,9 @@ TJuegoMenus::TJuegoMenus(const std::string& ajustes) {
   const auto cursor = Liso(48, 48, {250, 250, 250});
   const auto play = Liso(245, 74, {250, 120, 30});
   const auto botones = Hoja(264, 73, 88);
-  Archivo(r + "gfcs/presentacion.gfcs", {{"presentacion.png", Liso(640, 480, kColorPresentacion)},
+  // The logo shares the title's archive.
+  Archivo(r + "gfcs/presentacion.gfcs", {{"morvitane.png", Liso(640, 480, {0, 0, 0})},
+                                         {"presentacion.png", Liso(640, 480, kColorPresentacion)},
                                          {"cursor.png", cursor},
                                          {"btnplay.png", play},
                                          {"botones_on.png", botones}});
