@@ -15,8 +15,12 @@
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
+#include "play/rejilla.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "screens/mapa.h"
 #include "screens/nodosmapa.h"
 #include "screens/presentacion.h"
@@ -50,10 +54,13 @@ void FinalizarJuego() {
 }
 
 void LiberarGraficos() {
+  LiberarGameOver();
+  LiberarIntro();
+  LiberarFinal();
   LiberarPresentacion();
   LiberarOpciones();
   LiberarMapa();
   LiberarGraficosJuego();
-  LiberarMundoCargado();
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);
 }

@@ -7,6 +7,9 @@
 #include "engine/sprite.h"
 #include "play/dibujo.h"
 #include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "screens/mapa.h"
 #include "screens/presentacion.h"
 
@@ -26,10 +29,10 @@ TFuncionesPantalla pantallas[9] = {
     {nullptr, DibujarOpciones},                     // options: the drawing reads the mouse
     {ActualizarMapa, DibujarMapa},                  // world map
     {ActualizarJuego, DibujarJuego},                // level play
-    {nullptr, nullptr},                             // game over
-    {nullptr, nullptr},                             // ending, first part
-    {nullptr, nullptr},                             // ending, second part
-    {nullptr, nullptr},                             // intro
+    {ActualizarGameOver, DibujarGameOver},          // game over
+    {ActualizarFinal, DibujarFinal},                // ending, first part
+    {ActualizarFinal2, DibujarFinal2},              // ending, second part
+    {ActualizarIntro, DibujarIntro},                // intro
 };
 
 const TFuncionesPantalla* Actual() {

@@ -1,5 +1,6 @@
 // The transition table: what happens under the covering curtain for each target code.
 #include "actors/heroe.h"
+#include "app/configuracion.h"
 #include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/raton.h"
@@ -7,6 +8,9 @@
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "screens/mapa.h"
 #include "screens/presentacion.h"
 
@@ -82,12 +86,15 @@ void Transicion7() {
 void Transicion8() {
   LiberarGraficosJuego();
   LiberarMundoCargado();
-  PantallaActual = kPantallaGameOver;
-  AbrirTelon();
+  IniciarGameOver();
 }
 
 // Game over: time out or key.
 void Transicion9() {
+  Heroe->Vidas = 3;
+  Heroe->Llaves = 0;
+  Heroe->Fresas = 0;
+  LiberarGameOver();
   CargarPresentacion();  // the zooms and the typed digits keep their values
   CargarSonidosPresentacion();
   PantallaActual = kPantallaTitulo;
@@ -97,14 +104,19 @@ void Transicion9() {
 
 // Intro: end or key.
 void Transicion10() {
+  LiberarIntro();
+  LiberarMundo(1);
+  CargarGraficosJuego();
   PantallaActual = kPantallaJuego;
-  AbrirTelon();
+  CargarFase(FaseActual, true, true);
+  CargarMusicaMundo();
 }
 
 // Boss defeated.
 void Transicion11() {
-  PantallaActual = kPantallaFinal1;
-  AbrirTelon();
+  LiberarGraficosJuego();
+  LiberarMundoCargado();
+  IniciarFinal();
 }
 
 // Heroine: death with lives left.
@@ -114,6 +126,8 @@ void Transicion12() {
 
 // Ending, second part: time out or key.
 void Transicion13() {
+  LiberarMundo(1);
+  LiberarFinal();
   IniciarPresentacion();
   CargarSonidosPresentacion();
   TocarMusicaPresentacion();
@@ -121,8 +135,9 @@ void Transicion13() {
 
 // Ending, first part: end of its time.
 void Transicion14() {
-  PantallaActual = kPantallaFinal2;
-  AbrirTelon();
+  LiberarMundo(6);
+  LiberarFinal();
+  IniciarFinal2();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct TPose {
 };
 inline const lienzo::TColor kPielHeroina = lienzo::Hex(0xFF9470);
 // Drawn standing with her feet on y = suelo, `alto` pixels tall (curl excluded).
-void DibujarHeroina(cairo_t* cr, double cx, double suelo, double alto, const TPose& pose);
+void PintarHeroina(cairo_t* cr, double cx, double suelo, double alto, const TPose& pose);
 // A small friend's round face (the six friends have six colours, 0..5).
 void CaraAmigo(cairo_t* cr, double cx, double cy, double r, int cual, bool triste);
 
@@ -52,9 +52,9 @@ void Isla(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Menu buttons: 88 x 73 pictures with their top-left corner at (x, y); lit under the pointer.
 enum class TBoton { Salir, Opciones, Volver };
-void DibujarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido);
+void PintarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido);
 // The Play button, 245 x 74.
-void DibujarBotonJugar(cairo_t* cr, double x, double y, bool encendido);
+void PintarBotonJugar(cairo_t* cr, double x, double y, bool encendido);
 // Resting spots of the buttons on the full-screen pictures.
 inline constexpr double kJugarX = 194, kJugarY = 401;
 

@@ -49,7 +49,7 @@ void Pildora(cairo_t* cr, double x, double y, double w, double h) {
 }
 }  // namespace
 
-void DibujarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido) {
+void PintarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido) {
   const double cx = x + 44, cy = y + 35;
   const TColor base = encendido ? Claro(ColorBoton(boton), 0.12) : Reposo(ColorBoton(boton));
   Sombra(cr, cx, y + 67, 27, 5, 0.35);
@@ -76,7 +76,7 @@ void DibujarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido)
   }
 }
 
-void DibujarBotonJugar(cairo_t* cr, double x, double y, bool encendido) {
+void PintarBotonJugar(cairo_t* cr, double x, double y, bool encendido) {
   const TColor verde = encendido ? Hex(0x52D63A) : Reposo(Hex(0x3CBD3A));
   Sombra(cr, x + 122, y + 68, 110, 6, 0.35);
   if (encendido) {

@@ -156,7 +156,7 @@ void GameOver(TForja& forja) {
   TPose pose;
   pose.Gesto = TGesto::Triste;
   pose.Mirada = -0.2;
-  DibujarHeroina(cr, 320, 382, 92, pose);
+  PintarHeroina(cr, 320, 382, 92, pose);
   Nube(cr, 325, 215, 52, 24, 4);
   Silueta(cr, 2);
   Degradado(cr, Hex(0x9A9AB8), Hex(0x6A6A8A), 191, 239, 0);

@@ -113,7 +113,7 @@ void Brazo(cairo_t* cr, double x, double y, double a, double alto, double g) {
 }
 }  // namespace
 
-void DibujarHeroina(cairo_t* cr, double cx, double suelo, double A, const TPose& pose) {
+void PintarHeroina(cairo_t* cr, double cx, double suelo, double A, const TPose& pose) {
   const double g = Grosor(A);
   const double d = pose.Mirada;
   const double lado = d > 0.1 ? 1 : d < -0.1 ? -1 : 0;

@@ -50,7 +50,7 @@ void Simbolo(cairo_t* cr, int fila, double cx, double cy) {
     case 0: {
       TPose pose;
       pose.Mirada = 0.3;
-      DibujarHeroina(cr, cx, cy + 29, 54, pose);
+      PintarHeroina(cr, cx, cy + 29, 54, pose);
       break;
     }
     case 1:

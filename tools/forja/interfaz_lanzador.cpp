@@ -19,7 +19,7 @@ void Logo(TForja& forja) {
   TPose pose;
   pose.BrazosArriba = true;
   pose.Mirada = 0.3;
-  DibujarHeroina(cr, 40, 82, 62, pose);
+  PintarHeroina(cr, 40, 82, 62, pose);
   TEstilo e;
   e.Tamano = 60;
   e.Arriba = Hex(0xFFF27A);

@@ -278,8 +278,8 @@ void Mapa(TForja& forja, const std::string& miembro, const TNombresMundos& nombr
   Rotulo(cr, nombres[3], 392, 26, Hex(0x2E9A48));
   Rotulo(cr, nombres[4], 570, 66, Hex(0x9A7A5E));
   Rotulo(cr, nombres[5], 560, 452, Hex(0x7A4AAE));
-  DibujarBotonJugar(cr, kJugarX, kJugarY, false);
-  DibujarBoton(cr, TBoton::Volver, 3, 403, false);
+  PintarBotonJugar(cr, kJugarX, kJugarY, false);
+  PintarBoton(cr, TBoton::Volver, 3, 403, false);
   forja.Imagen({kArchivoMapa}, miembro, l.Superficie());
 }
 
@@ -297,7 +297,7 @@ void HeroeMapa(TForja& forja) {
       cairo_save(cr);
       cairo_rectangle(cr, c * 33, fila * 30, 33, 30);
       cairo_clip(cr);
-      DibujarHeroina(cr, c * 33 + 16.5, fila * 30 + 29.5, 21, pose);
+      PintarHeroina(cr, c * 33 + 16.5, fila * 30 + 29.5, 21, pose);
       cairo_restore(cr);
     }
   forja.Imagen({kArchivoMapa}, "tobolino_mapa.png", l.Superficie());

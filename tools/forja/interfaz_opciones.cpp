@@ -89,7 +89,7 @@ void Fondo(cairo_t* cr, const std::string& titulo) {
   BanderaReinoUnido(cr, kCajas[2][0] + mitad - 40, kCajas[2][1] + medio - 22, 80, 44);
   BanderaEspana(cr, kCajas[3][0] + mitad - 40, kCajas[3][1] + medio - 26, 80, 52);
 
-  DibujarBoton(cr, TBoton::Volver, 547, 401, false);
+  PintarBoton(cr, TBoton::Volver, 547, 401, false);
 }
 
 // The title picture is drawn in two textures, the second one pixel to the left of where its

@@ -148,11 +148,11 @@ void Presentacion(TForja& forja) {
   TPose pose;
   pose.BrazosArriba = true;
   pose.Mirada = 0.15;
-  DibujarHeroina(cr, 320, 346, 128, pose);
+  PintarHeroina(cr, 320, 346, 128, pose);
   Titulo(cr);
-  DibujarBoton(cr, TBoton::Salir, 4, 404, false);
-  DibujarBoton(cr, TBoton::Opciones, 546, 404, false);
-  DibujarBotonJugar(cr, kJugarX, kJugarY, false);
+  PintarBoton(cr, TBoton::Salir, 4, 404, false);
+  PintarBoton(cr, TBoton::Opciones, 546, 404, false);
+  PintarBotonJugar(cr, kJugarX, kJugarY, false);
   forja.Imagen({kArchivoPresentacion}, "presentacion.png", l.Superficie());
 }
 
@@ -187,13 +187,13 @@ void Cursor(TForja& forja) {
 
 void Botones(TForja& forja) {
   TLienzo jugar(245, 74);
-  DibujarBotonJugar(jugar.Cr(), 0, 0, true);
+  PintarBotonJugar(jugar.Cr(), 0, 0, true);
   forja.Imagen({kArchivoPresentacion, kArchivoMapa}, "btnplay.png", jugar.Superficie());
   // Exit, options and back, lit, side by side.
   TLienzo botones(264, 73);
-  DibujarBoton(botones.Cr(), TBoton::Salir, 0, 0, true);
-  DibujarBoton(botones.Cr(), TBoton::Opciones, 88, 0, true);
-  DibujarBoton(botones.Cr(), TBoton::Volver, 176, 0, true);
+  PintarBoton(botones.Cr(), TBoton::Salir, 0, 0, true);
+  PintarBoton(botones.Cr(), TBoton::Opciones, 88, 0, true);
+  PintarBoton(botones.Cr(), TBoton::Volver, 176, 0, true);
   forja.Imagen({kArchivoPresentacion, kArchivoOpciones, kArchivoMapa}, "botones_on.png",
                botones.Superficie());
 }
