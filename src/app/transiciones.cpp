@@ -121,7 +121,7 @@ void Transicion11() {
 
 // Heroine: death with lives left.
 void Transicion12() {
-  AbrirTelon();
+  ReiniciarFase();
 }
 
 // Ending, second part: time out or key.
