@@ -76,7 +76,7 @@ void EnlazarDatos(const std::string& origen, const std::string& destino) {
 }
 }  // namespace
 
-TJuegoMenus::TJuegoMenus(const std::string& ajustes) {
+TJuegoMenus::TJuegoMenus() {
   const std::string r = carpeta_.Ruta();
   EnlazarDatos(CarpetaJuegoPruebas(), r);
   const auto cursor = Liso(48, 48, {250, 250, 250});
@@ -109,7 +109,6 @@ TJuegoMenus::TJuegoMenus(const std::string& ajustes) {
     Archivo(r + "msc/sonidospresen.dat", {{"click.wav", click}, {"vidaextra.wav", click}});
   if (!fs::exists(r + "msc/sonidosmapa.dat"))
     Archivo(r + "msc/sonidosmapa.dat", {{"click.wav", click}});
-  if (!ajustes.empty()) carpeta_.Escribir("tobolino.ini", ajustes);
   // What a new process starts with.
   UltimaTecla.clear();
   TicksClick = TicksLlegada = 0;
@@ -146,6 +145,12 @@ void TJuegoMenus::Pulsar(const std::vector<std::string>& teclas,
 
 void TJuegoMenus::Frames(int n) {
   for (int i = 0; i < n; ++i) FrameSimulado();
+}
+
+std::optional<std::string> TJuegoMenus::Ajustes() const {
+  std::ifstream f(CarpetaAjustesSimulacion() + "tobolino.ini", std::ios::binary);
+  if (!f) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 TColor TJuegoMenus::Pixel(int x, int y) const {

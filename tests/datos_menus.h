@@ -1,7 +1,6 @@
 // The headless game on a game folder of its own for the menu tests: the build's data, with the
 // title, map and options archives replaced by small plain-coloured pictures (so a painted pixel
 // tells which picture is shown), and the menu sounds and music written when the build has none.
-// Settings written by the options screen land in that folder.
 #pragma once
 
 #include <array>
@@ -25,13 +24,13 @@ inline constexpr TColor kColorBotones{240, 240, 240};
 
 class TJuegoMenus {
  public:
-  // `ajustes`: the settings file to start with, when not empty.
-  explicit TJuegoMenus(const std::string& ajustes = "");
+  TJuegoMenus();
   ~TJuegoMenus();
   TJuegoMenus(const TJuegoMenus&) = delete;
   TJuegoMenus& operator=(const TJuegoMenus&) = delete;
 
-  const TCarpetaTemporal& Carpeta() const { return carpeta_; }
+  // The settings file the game wrote, if any.
+  std::optional<std::string> Ajustes() const;
 
   // Asks for transition `destino` and runs frames until the new screen's curtain has opened.
   void Ir(int destino);

@@ -65,11 +65,11 @@ TEST_F(Opciones_, SettingsChangeAtOnceButReachTheFileOnlyThroughTheBackButton) {
   EXPECT_TRUE(PantallaCompleta);
   EXPECT_NE(LineaEstado().find("volumen=8 idioma=E completa=1"), std::string::npos)
       << LineaEstado();
-  EXPECT_FALSE(juego_.Carpeta().Existe("tobolino.ini"));
+  EXPECT_FALSE(juego_.Ajustes());
   Clic(590, 440);  // back
   EXPECT_TRUE(Cerrando);
   EXPECT_EQ(Destino, 3);
-  const std::string ini = juego_.Carpeta().Leer("tobolino.ini");
+  const std::string ini = juego_.Ajustes().value_or("");
   EXPECT_NE(ini.find("IDIOMA=E"), std::string::npos) << ini;
   EXPECT_NE(ini.find("PANTALLA_COMPLETA=1"), std::string::npos) << ini;
   EXPECT_NE(ini.find("VOLUMEN=8"), std::string::npos) << ini;
