@@ -1,5 +1,6 @@
 #include "escenario.h"
 
+#include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/guion.h"
 #include "app/pantallas.h"
@@ -7,6 +8,7 @@
 #include "engine/sprite.h"
 #include "play/fase.h"
 #include "play/sesion.h"
+#include "hojas_enemigos.h"
 
 namespace {
 void Celda(int s, int c, int r, char ch) {
@@ -34,12 +36,15 @@ void Celda(int s, int c, int r, char ch) {
 }
 }  // namespace
 
-TEscenario::TEscenario(const std::vector<std::vector<std::string>>& pantallas) {
+TEscenario::TEscenario(const std::vector<std::vector<std::string>>& pantallas,
+                       const std::vector<TObjeto>& objetos) {
   IniciarSimulacion(CarpetaJuegoPruebas());
   NumPantallas = static_cast<int>(pantallas.size());
   for (int s = 1; s <= NumPantallas; ++s)
     for (int r = 1; r <= 12; ++r)
       for (int c = 1; c <= 16; ++c) Celda(s, c, r, pantallas[s - 1][r - 1][c - 1]);
+  for (const TObjeto& o : objetos)
+    Rejilla[o.Pantalla].CapaObjetos[o.Columna][o.Fila] = static_cast<std::uint8_t>(o.Codigo);
   NumPiezasSuelo = 1;
   PiezasSuelo[1] = 2;
   NumPiezasSolidas = 2;
@@ -53,13 +58,19 @@ TEscenario::TEscenario(const std::vector<std::vector<std::string>>& pantallas) {
   Camara = 0;
   NumRecogidos = 0;
   Heroe->Sprite = new TSprite("Tobolino", true, 335, 240, 67, 60);
+  CrearHojasEnemigos();
+  LiberarEnemigos();
+  for (int s = 1; s <= NumPantallas; ++s) CrearEnemigos(s);
   Heroe->ColocarEnInicio();
   CentrarCamara();
   Heroe->Dibujar();
+  DibujarEnemigos();
 }
 
 TEscenario::~TEscenario() {
   Liberar(Heroe->Sprite);
+  LiberarEnemigos();
+  LiberarHojasEnemigos();
   Pulsar({});
   FinalizarSimulacion();
 }

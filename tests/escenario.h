@@ -8,10 +8,17 @@
 // Tile characters: '#' solid (code 1), '=' ground that does not block sideways (2),
 // '^' deadly (3), 'S' solid stone (16). Object characters on the same map: 'R' / 'L' start
 // facing right / left, 'k' key, 'f' strawberry, 'm' spring, 'D' door, 'b' bubble, 'h' hourglass,
-// 'c' coconut, '6' help cage, '|' turn marker. Anything else is empty.
+// 'c' coconut, '6' help cage, '|' turn marker. Anything else is empty. Raw object codes (enemies)
+// go in as a list; the enemies of every screen are created as a level load creates them, with
+// blank species pictures of the real sizes.
+struct TObjeto {
+  int Pantalla, Columna, Fila, Codigo;
+};
+
 struct TEscenario {
   // One string of 12 rows x 16 columns per screen.
-  explicit TEscenario(const std::vector<std::vector<std::string>>& pantallas);
+  explicit TEscenario(const std::vector<std::vector<std::string>>& pantallas,
+                      const std::vector<TObjeto>& objetos = {});
   ~TEscenario();
 
   // One frame of the real loop (update and draw of the play screen), 20 ms.

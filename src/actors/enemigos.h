@@ -1,5 +1,7 @@
 // The enemy family and the list of the loaded level's enemies. The list owns its enemies; a level
-// load frees and creates them; their sprites belong to the world's pictures.
+// load frees and creates them; their sprites belong to the world's pictures. Each kind lives in
+// its own file pair (enemigo_*.h, grumbolt.h); this module creates them from the object layer,
+// runs their frame (or the hourglass freeze) and draws them.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,12 @@ class TEnemigo {
  public:
   explicit TEnemigo(TSprite* sprite);
   virtual ~TEnemigo() = default;
+  TEnemigo(const TEnemigo&) = delete;
+  TEnemigo& operator=(const TEnemigo&) = delete;
   virtual void Actualizar() = 0;
   virtual void Dibujar();
+
+  static int Redondear(double v);  // to the nearest, halves to even
 
   int X = 0;  // within its screen
   int Y = 0;  // drawn y
@@ -28,6 +34,26 @@ class TEnemigo {
   bool Activo = false;
   bool Retroceso = false;
   TSprite* Sprite = nullptr;
+
+ protected:
+  // Whether the last draw left it on the picture (some part of its 45 pixels).
+  bool EnPantalla() const;
+  // XPantalla and the sprite's place from the enemy's.
+  void Situar();
+  // Draws the sprite when on the picture.
+  void Pintar();
+  // One step along its row, backward or forward; X follows.
+  void AvanzarX();
+  // Turns back at a turn marker in cell (columna, fila) of its own screen, or when `fuera`.
+  void GirarSi(int columna, int fila, bool fuera);
+  // The horizontal turn test: the column `atras` pixels behind X going left or `adelante` past it
+  // going right, and the screen's range 0..600.
+  void GirarEnFila(int atras, int adelante, int fila);
+  // The animation column steps once every PeriodoFotograma + 1 frames, 0..3 round.
+  void AvanzarFotograma();
+  void Balancear() { Vaiven = 1 - Vaiven; }
+  // The spring sound of a hop, heard only while on the picture.
+  void SonarSalto() const;
 };
 
 constexpr int kMaxEnemigos = 50;
@@ -39,6 +65,9 @@ extern bool CocoEnRejilla;
 
 void IniciarEnemigos();
 void LiberarEnemigos();
+// Creates the enemies of one screen's object layer; codes past the 50th enemy are ignored, and so
+// is a code whose species picture the world did not load.
 void CrearEnemigos(int pantalla);
+// The hourglass freeze countdown, or one frame of every active enemy.
 void ActualizarEnemigos();
 void DibujarEnemigos();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/juego.h"
 #include "app/pantallas.h"
@@ -76,11 +78,12 @@ void FinalizarSimulacion() {
 }
 
 std::string LineaEstado() {
-  char linea[256];
+  char linea[320];
   std::snprintf(linea, sizeof linea,
-                "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d fase=%d "
-                "zoom=%.2f,%.2f,%.2f volumen=%d idioma=%s completa=%d",
-                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, FaseActual,
+                "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d "
+                "congelacion=%d fase=%d zoom=%.2f,%.2f,%.2f volumen=%d idioma=%s completa=%d",
+                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
+                Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0, FaseActual,
                 ZoomIzquierdo, ZoomDerecho, ZoomJugar, Volumen, Idioma.c_str(),
                 PantallaCompleta ? 1 : 0);
   return linea;

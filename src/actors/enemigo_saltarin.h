@@ -1,0 +1,25 @@
+// Hoppers: the frog hops in place and rests between hops; the hopping walker hops along its row.
+// A hop starts at 5 pixels per frame upward and lands back on YBase, with the spring sound.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/enemigos.h"
+
+class TSaltarin : public TEnemigo {
+ public:
+  using TEnemigo::TEnemigo;
+  void Actualizar() override;
+  void Dibujar() override;
+
+  std::uint32_t UltimoAterrizaje = 0;  // tick, ms
+};
+
+class TCanguro : public TEnemigo {
+ public:
+  using TEnemigo::TEnemigo;
+  void Actualizar() override;
+  void Dibujar() override;
+
+  std::uint32_t UltimoAterrizaje = 0;  // tick, ms
+};
