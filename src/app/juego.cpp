@@ -6,6 +6,7 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/logotipo.h"
+#include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
@@ -18,10 +19,13 @@
 #include "play/plataformas.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
+#include "screens/botones.h"
 #include "screens/final.h"
 #include "screens/gameover.h"
 #include "screens/intro.h"
+#include "screens/mapa.h"
 #include "screens/nodosmapa.h"
+#include "screens/presentacion.h"
 
 void IniciarJuego() {
   Heroe = new THeroe();
@@ -38,7 +42,8 @@ void IniciarJuego() {
   IniciarNodosMapa();
   LeerProgreso();
   IniciarLogo();
-  IniciarSesion();
+  ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
+  IniciarSesion();  // also clears the title's two code flags
   IniciarEnemigos();
   if (Sonido) {
     Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
@@ -59,6 +64,9 @@ void LiberarGraficos() {
   LiberarGameOver();
   LiberarIntro();
   LiberarFinal();
+  LiberarPresentacion();
+  LiberarOpciones();
+  LiberarMapa();
   LiberarGraficosJuego();
   for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);

@@ -16,6 +16,7 @@
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "screens/botones.h"
 
 void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -77,12 +78,14 @@ void FinalizarSimulacion() {
 }
 
 std::string LineaEstado() {
-  char linea[160];
-  std::snprintf(
-      linea, sizeof linea,
-      "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d congelacion=%d",
-      PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
-      Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0);
+  char linea[320];
+  std::snprintf(linea, sizeof linea,
+                "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d "
+                "congelacion=%d fase=%d zoom=%.2f,%.2f,%.2f volumen=%d idioma=%s completa=%d",
+                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
+                Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0, FaseActual,
+                ZoomIzquierdo, ZoomDerecho, ZoomJugar, Volumen, Idioma.c_str(),
+                PantallaCompleta ? 1 : 0);
   return linea;
 }
 

@@ -2,6 +2,7 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/logotipo.h"
+#include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/archivos.h"
 #include "engine/raton.h"
@@ -13,6 +14,8 @@
 #include "screens/final.h"
 #include "screens/gameover.h"
 #include "screens/intro.h"
+#include "screens/mapa.h"
+#include "screens/presentacion.h"
 
 namespace {
 
@@ -20,18 +23,10 @@ void SituarRaton(int x, int y) {
   if (Raton) Raton->Situar(x, y);
 }
 
-// The title's click (slot 12) and cheat-accepted sound (slot 8). Without audio the archive is not
-// even opened.
-void CargarSonidosTitulo() {
-  if (!Sonido || !Sonido->Activo) return;
-  auto archivo = AbrirArchivo("msc\\sonidospresen.dat");
-  CargarEfecto(*archivo, "click.wav", 12);
-  CargarEfecto(*archivo, "vidaextra.wav", 8);
-}
-
 // Title: exit button or Escape.
 void Transicion0() {
   PantallaActual = kPantallaLogo;
+  LiberarPresentacion();
   Salir = true;
 }
 
@@ -39,46 +34,48 @@ void Transicion0() {
 void Transicion1() {
   SituarRaton(320, 240);
   LiberarLogo();
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
-  CargarSonidosTitulo();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
 }
 
 // Title: Tab or options button.
 void Transicion2() {
   SituarRaton(600, 400);
-  PantallaActual = kPantallaOpciones;
-  AbrirTelon();
+  LiberarPresentacion();
+  IniciarOpciones();
 }
 
 // Options: back button.
 void Transicion3() {
   SituarRaton(600, 400);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarOpciones();
+  IniciarPresentacion();
 }
 
 // Title: play.
 void Transicion4() {
   SituarRaton(320, 400);
+  LiberarPresentacion();
   FaseGanada = false;
   Heroe->Vidas = 3;
   Heroe->Fresas = 0;
   Heroe->Congelacion = false;
   Heroe->Escudo = false;
-  PantallaActual = kPantallaMapa;
-  AbrirTelon();
+  IniciarMapa();
 }
 
 // Map: back button or Escape.
 void Transicion5() {
   SituarRaton(40, 400);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarMapa();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
+  TocarMusicaPresentacion();
 }
 
 // Map: level chosen.
 void Transicion6() {
+  LiberarMapa();
   EmpezarFase();
 }
 
@@ -86,8 +83,7 @@ void Transicion6() {
 void Transicion7() {
   LiberarMundoCargado();
   LiberarGraficosJuego();
-  PantallaActual = kPantallaMapa;
-  AbrirTelon();
+  IniciarMapa();
 }
 
 // Heroine: death with no lives left.
@@ -103,7 +99,10 @@ void Transicion9() {
   Heroe->Llaves = 0;
   Heroe->Fresas = 0;
   LiberarGameOver();
+  CargarPresentacion();  // the zooms and the typed digits keep their values
+  CargarSonidosPresentacion();
   PantallaActual = kPantallaTitulo;
+  TocarMusicaPresentacion();
   AbrirTelon();
 }
 
@@ -133,8 +132,9 @@ void Transicion12() {
 void Transicion13() {
   LiberarMundo(1);
   LiberarFinal();
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
+  TocarMusicaPresentacion();
 }
 
 // Ending, first part: end of its time.
