@@ -1,5 +1,13 @@
-// The launcher window shown before the game.
+// The launcher window shown before the game, drawn with FLTK from the layout of envoltorio.h and
+// the bitmaps of the `lanzador/` folder beside the executable. Owns: the FLTK window, its text box
+// and the loaded bitmaps, alive only while EjecutarLanzador runs.
 #pragma once
 
-// Runs the launcher until it closes; true only when it was closed by Play.
+#include <string>
+
+// Runs the launcher until it closes; true only when it was closed by Play. The window is gone
+// from the screen when this returns.
 bool EjecutarLanzador();
+
+// Folder the launcher reads its bitmaps from, ending with '/'.
+std::string CarpetaLanzador();

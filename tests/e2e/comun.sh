@@ -14,10 +14,12 @@ fallo() {
 iniciar_xvfb() {
   local resolucion=${1:-1024x768x24}
   local fd_display
+  # A display number left by an earlier run must not be read before this server writes its own.
+  rm -f "$ARTEFACTOS/display"
   Xvfb -displayfd 8 -screen 0 "$resolucion" -nolisten tcp +extension GLX 8>"$ARTEFACTOS/display" \
     2>"$ARTEFACTOS/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$ARTEFACTOS/display" ] && break
     sleep 0.05
   done
@@ -54,4 +56,44 @@ esperar_fin() {
 
 captura() {
   import -window root "$ARTEFACTOS/$1.png" 2>/dev/null || true
+}
+
+# Fraction (0..1) of the pixels in a region of screenshot $1 (root coordinates X Y W H) within
+# distance $7 (e.g. 5%) of colour $6 (e.g. white, 'rgb(128,128,128)').
+fraccion() {
+  convert "$ARTEFACTOS/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -fuzz "$7" \
+    -transparent "$6" -alpha extract -negate -format '%[fx:mean]' info:
+}
+
+# True when the number $1 is greater than $2.
+mayor() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+
+# Sets VX and VY to the root position of window $1.
+posicion_ventana() {
+  read -r VX VY < <(xdotool getwindowgeometry "$1" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
+}
+
+# Left click at client pixels $2 $3 of window $1.
+clic_en() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The launcher's buttons (client pixels, middle of their captions).
+PLAY_X=507 PLAY_Y=261
+EXIT_X=506 EXIT_Y=405
+
+# Starts the game binary; sets JUEGO_PID and LANZADOR, the launcher window.
+iniciar_lanzador() {
+  "$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
+  JUEGO_PID=$!
+  LANZADOR=$(esperar_ventana "Tobolino Adventures" 15) || fallo "no launcher window"
+}
+
+# Starts the game through the launcher's Play; sets JUEGO_PID and VENTANA, the game window.
+iniciar_juego() {
+  iniciar_lanzador
+  clic_en "$LANZADOR" $PLAY_X $PLAY_Y
+  VENTANA=$(esperar_ventana Tobolino 15) || fallo "no game window after Play"
 }

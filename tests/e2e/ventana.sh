@@ -6,10 +6,8 @@ source "$(dirname "$0")/comun.sh"
 iniciar_xvfb
 
 export SDL_AUDIODRIVER=dummy
-"$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
-JUEGO_PID=$!
-
-id=$(esperar_ventana Tobolino 15) || fallo "no window titled Tobolino"
+iniciar_juego
+id=$VENTANA
 geometria=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
 [ "$geometria" = "640x480" ] || fallo "window is $geometria, not 640x480"
 captura ventana
