@@ -15,6 +15,9 @@
 #include "play/mundos.h"
 #include "play/plataformas.h"
 #include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "screens/nodosmapa.h"
 
 void IniciarJuego() {
@@ -45,6 +48,9 @@ void FinalizarJuego() {
 }
 
 void LiberarGraficos() {
+  LiberarGameOver();
+  LiberarIntro();
+  LiberarFinal();
   LiberarGraficosJuego();
   LiberarMundoCargado();
   Liberar(Cursor);

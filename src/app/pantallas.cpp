@@ -6,6 +6,9 @@
 #include "engine/sprite.h"
 #include "play/dibujo.h"
 #include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 
 int PantallaActual = kPantallaLogo;
 int Destino = 0;
@@ -23,10 +26,10 @@ TFuncionesPantalla pantallas[9] = {
     {nullptr, nullptr},  // options
     {nullptr, nullptr},  // world map
     {ActualizarJuego, DibujarJuego},  // level play
-    {nullptr, nullptr},  // game over
-    {nullptr, nullptr},  // ending, first part
-    {nullptr, nullptr},  // ending, second part
-    {nullptr, nullptr},  // intro
+    {ActualizarGameOver, DibujarGameOver},  // game over
+    {ActualizarFinal, DibujarFinal},  // ending, first part
+    {ActualizarFinal2, DibujarFinal2},  // ending, second part
+    {ActualizarIntro, DibujarIntro},  // intro
 };
 
 const TFuncionesPantalla* Actual() {

@@ -1,9 +1,13 @@
 // The transition table: what happens under the covering curtain for each target code.
 #include "actors/heroe.h"
+#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/sesion.h"
+#include "screens/final.h"
+#include "screens/gameover.h"
+#include "screens/intro.h"
 #include "engine/raton.h"
 #include "engine/video.h"
 
@@ -74,26 +78,34 @@ void Transicion7() {
 void Transicion8() {
   LiberarGraficosJuego();
   LiberarMundoCargado();
-  PantallaActual = kPantallaGameOver;
-  AbrirTelon();
+  IniciarGameOver();
 }
 
 // Game over: time out or key.
 void Transicion9() {
+  Heroe->Vidas = 3;
+  Heroe->Llaves = 0;
+  Heroe->Fresas = 0;
+  LiberarGameOver();
   PantallaActual = kPantallaTitulo;
   AbrirTelon();
 }
 
 // Intro: end or key.
 void Transicion10() {
+  LiberarIntro();
+  LiberarMundo(1);
+  CargarGraficosJuego();
   PantallaActual = kPantallaJuego;
-  AbrirTelon();
+  CargarFase(FaseActual, true, true);
+  CargarMusicaMundo();
 }
 
 // Boss defeated.
 void Transicion11() {
-  PantallaActual = kPantallaFinal1;
-  AbrirTelon();
+  LiberarGraficosJuego();
+  LiberarMundoCargado();
+  IniciarFinal();
 }
 
 // Heroine: death with lives left.
@@ -103,14 +115,17 @@ void Transicion12() {
 
 // Ending, second part: time out or key.
 void Transicion13() {
+  LiberarMundo(1);
+  LiberarFinal();
   PantallaActual = kPantallaTitulo;
   AbrirTelon();
 }
 
 // Ending, first part: end of its time.
 void Transicion14() {
-  PantallaActual = kPantallaFinal2;
-  AbrirTelon();
+  LiberarMundo(6);
+  LiberarFinal();
+  IniciarFinal2();
 }
 
 }  // namespace

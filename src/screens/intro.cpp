@@ -1,14 +1,196 @@
 #include "screens/intro.h"
 
-#include "app/configuracion.h"
+#include "actors/heroe.h"
 #include "app/pantallas.h"
+#include "engine/archivos.h"
+#include "engine/azar.h"
+#include "engine/joystick.h"
+#include "engine/plataforma.h"
+#include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "engine/teclado.h"
+#include "engine/video.h"
+#include "play/dibujo.h"
 #include "play/fase.h"
 #include "play/mundos.h"
+#include "screens/amigos.h"
 
-// Until the cutscene exists, level 1 starts at once, as the intro's end would start it.
+int PasosVillano[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};
+int IndiceVillano = 0;
+int ContadorVillano = 0;
+
+namespace {
+TSprite* Amiguitos = nullptr;  // "TobolinoesMini"
+TSprite* Idea = nullptr;       // "IdeaGrumbolt"
+TSprite* Villano = nullptr;    // "SprGrumbolt"
+
+void Efecto(int ranura) {
+  if (Sonido) Sonido->TocarEfecto(ranura);
+}
+
+void PasoVillano(int desplazamiento) {
+  if (++ContadorVillano > 4) {
+    ContadorVillano = 0;
+    if (++IndiceVillano > 8) IndiceVillano = 1;
+  }
+  Villano->TexturaElegida = PasosVillano[IndiceVillano] + desplazamiento;
+}
+
+void Terminar() {
+  if (Sonido) Sonido->FundirEfectos(500);
+  Destino = 10;
+  CerrarTelon(true);
+}
+}  // namespace
+
+void CargarIntro() {
+  auto archivo = AbrirArchivo("gfcs\\intro.gfcs");
+  TSprite*& heroina = Heroe->Sprite;
+  heroina = new TSprite("Tobolino", true, 335, 240, 67, 60);
+  CargarImagen(*archivo, "tobolino.png", heroina, true, 67, 60);
+  heroina->AgregarTextura(0, 0, 256, 256, 0, 0, 256, 240);
+  heroina->AgregarTextura(201, 0, 256, 256, 0, 0, 134, 240);
+  heroina->LiberarImagen();
+  Amiguitos = new TSprite("TobolinoesMini", true, 204, 288, 51, 48);
+  CargarImagen(*archivo, "tobolinoes_mini.png", Amiguitos, true, 51, 48);
+  Amiguitos->AgregarTextura(0, 0, 256, 256, 0, 0, 204, 240);
+  Amiguitos->AgregarTextura(0, 240, 256, 128, 0, 0, 204, 95);
+  Amiguitos->LiberarImagen();
+  Idea = new TSprite("IdeaGrumbolt", false, 170, 111, 0, 0);
+  CargarImagen(*archivo, "idea_grumbolt.png", Idea, false, 0, 0);
+  Idea->AgregarTextura(0, 0, 256, 128, 0, 0, 170, 111);
+  Idea->LiberarImagen();
+  // One texture per cell, so the script picks his picture by texture number.
+  Villano = new TSprite("SprGrumbolt", false, 611, 577, 122, 144);
+  CargarImagen(*archivo, "grumbolt.png", Villano, true, 122, 144);
+  for (int i = 0; i <= 3; ++i)
+    for (int j = 0; j <= 4; ++j)
+      Villano->AgregarTextura(122 * j, 144 * i, 128, 256, 0, 0, 122, 144);
+  Villano->LiberarImagen();
+}
+
+void CargarSonidosIntro() {
+  if (!Sonido || !Sonido->Activo) return;
+  auto archivo = AbrirArchivo("msc\\sonidosintro.dat");
+  CargarEfecto(*archivo, "grumbolt_riendo.wav", 14);
+  CargarEfecto(*archivo, "capturar.wav", 15);
+}
+
 void IniciarIntro() {
-  PantallaActual = kPantallaJuego;
-  CargarGraficosJuego();
-  CargarFase(FaseActual, true, true);
-  CargarMusicaMundo();
+  CargarIntro();
+  PantallaActual = kPantallaIntro;
+  CargarFase(33, true, false);
+  ContadorVillano = 0;
+  Idea->X = 380;
+  Idea->Y = 80;
+  Idea->Visible = false;
+  TicksInicio = Ticks();
+  for (int i = 1; i <= kNumAmigos; ++i) {
+    TAmigo& a = Amigos[i];
+    a.X = 80 + 60 * (i - 1);
+    a.Y = a.YSuelo = 280;
+    a.Fila = i - 1;
+    a.VelocidadY = 1 - Azar(5);
+    a.Fotograma = 2 + Azar(2);
+    a.TicksSuelo = Ticks();
+    a.EnSuelo = false;
+    a.Brincos = 0;
+    a.MaxBrincos = 5;
+    a.Visible = true;
+  }
+  Villano->X = 650;
+  Villano->Y = 195;
+  Villano->FrameX = Villano->FrameY = 0;
+  Heroe->Sprite->X = -70;
+  Heroe->Sprite->Y = 270;
+  Heroe->Sprite->FrameY = 0;
+  AbrirTelon();
+  if (Sonido) {
+    Sonido->CargarMusica(2, RutaEjecutable + "msc\\intro.dat");
+    Sonido->TocarMusica(2);
+  }
+  CargarSonidosIntro();
+  Efecto(13);
+}
+
+void LiberarIntro() {
+  Liberar(Heroe->Sprite);
+  Liberar(Amiguitos);
+  Liberar(Idea);
+  Liberar(Villano);
+}
+
+void ActualizarIntro() {
+  const std::uint32_t t = Ticks() - TicksInicio;
+  if (t > 500 && t < 550) Efecto(13);
+  if (t > 23000) {
+    Terminar();
+    return;
+  }
+  if (t >= 13500 && t <= 13600 && Sonido && Sonido->Activo && !Sonido->Musicas[3]) {
+    Sonido->CargarMusica(3, RutaEjecutable + "msc\\intro2.dat");
+    Sonido->TocarMusica(3);
+  }
+  TSprite& heroina = *Heroe->Sprite;
+  if (t > 14000) {
+    if (heroina.X < 320) {
+      heroina.X += 3;
+      Heroe->AvanzarPaso();
+    } else {
+      heroina.FrameX = 0;
+      if (t > 17000) heroina.FrameY = 1;
+      if (t > 19000) heroina.FrameY = 0;
+      if (t > 20000 && heroina.X < 700) {
+        heroina.X += 4;
+        Heroe->AvanzarPaso();
+      }
+    }
+  }
+  for (int i = 1; i <= kNumAmigos; ++i) BotarAmigo(Amigos[i], true);
+
+  if (t > 3000 && t < 7000) {
+    if (Villano->X > 500) {
+      Villano->X -= 2;
+      PasoVillano(6);
+    } else if (t > 5000 && t < 8000) {
+      Villano->TexturaElegida = 16;
+      if (t > 5000 && t < 5050) Efecto(14);
+      Idea->Visible = true;
+    }
+  }
+  if (t > 8000 && t < 11000) {
+    Idea->Visible = false;
+    if (Villano->X > 50) {
+      Villano->X -= 3;
+      PasoVillano(6);
+      for (int i = 1; i <= kNumAmigos; ++i)
+        if (Villano->X <= static_cast<int>(Amigos[i].X) + 20 && Amigos[i].Visible) {
+          Amigos[i].Visible = false;
+          Efecto(15);
+        }
+    }
+  }
+  if (t > 11000 && Villano->X < 1000) {
+    Villano->X += 5;
+    PasoVillano(1);
+  }
+  if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1])
+    Terminar();
+}
+
+void DibujarIntro() {
+  if (SpriteFondo) SpriteFondo->Dibujar();
+  DibujarRejilla();
+  if (Amiguitos)
+    for (int i = 1; i <= kNumAmigos; ++i) {
+      if (!Amigos[i].Visible) continue;
+      Amiguitos->X = static_cast<int>(Amigos[i].X);
+      Amiguitos->Y = static_cast<int>(Amigos[i].Y);
+      Amiguitos->FrameX = Amigos[i].Fotograma;
+      Amiguitos->FrameY = Amigos[i].Fila;
+      Amiguitos->Dibujar();
+    }
+  if (Idea && Idea->Visible) Idea->Dibujar();
+  if (Heroe->Sprite) Heroe->Sprite->Dibujar();
+  if (Villano) Villano->Dibujar();
 }

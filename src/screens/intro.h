@@ -1,5 +1,15 @@
-// The intro cutscene before level 1.
+// The intro cutscene before level 1: the friends bounce on the island, the villain flies in,
+// laughs, captures them and leaves; the heroine arrives too late. Owns its four sprites from
+// IniciarIntro to LiberarIntro and the villain's walk cycle (kept between intros).
 #pragma once
 
-// Enters the intro; it starts level 1 when it ends.
+extern int PasosVillano[9];  // 0..8
+extern int IndiceVillano;    // 1..8 once walking
+extern int ContadorVillano;  // 0..4
+
 void IniciarIntro();
+void CargarIntro();
+void CargarSonidosIntro();
+void LiberarIntro();
+void ActualizarIntro();
+void DibujarIntro();

@@ -1,0 +1,52 @@
+#include "screens/gameover.h"
+
+#include "app/pantallas.h"
+#include "engine/archivos.h"
+#include "engine/joystick.h"
+#include "engine/plataforma.h"
+#include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "engine/teclado.h"
+#include "engine/video.h"
+
+std::uint32_t TicksGameOver = 0;
+
+namespace {
+TSprite* SpriteGameOver = nullptr;
+constexpr std::uint32_t kDuracion = 6000;  // ms
+}  // namespace
+
+void IniciarGameOver() {
+  CargarGameOver();
+  PantallaActual = kPantallaGameOver;
+  if (Sonido) {
+    Sonido->CargarMusica(1, RutaEjecutable + "msc\\gameover.dat");
+    Sonido->TocarMusica(1);
+  }
+  AbrirTelon();
+  TicksGameOver = Ticks();
+}
+
+void CargarGameOver() {
+  SpriteGameOver = new TSprite("GameOver", false, 640, 480, 0, 0);
+  auto archivo = AbrirArchivo("gfcs\\gameover.gfcs");
+  CargarImagen(*archivo, "gameover.png", SpriteGameOver, false, 0, 0);
+  SpriteGameOver->Transparente = false;
+  DividirFondo(*SpriteGameOver);
+}
+
+void LiberarGameOver() {
+  Liberar(SpriteGameOver);
+}
+
+void ActualizarGameOver() {
+  if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1] ||
+      Ticks() - TicksGameOver > kDuracion) {
+    Destino = 9;
+    CerrarTelon(true);
+  }
+}
+
+void DibujarGameOver() {
+  if (SpriteGameOver) SpriteGameOver->Dibujar();
+}
