@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "actors/enemigos.h"
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/juego.h"
@@ -15,6 +16,7 @@
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "screens/amigos.h"
 
 void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -55,12 +57,17 @@ void FinalizarSimulacion() {
 }
 
 std::string LineaEstado() {
-  char linea[160];
-  std::snprintf(
-      linea, sizeof linea,
-      "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d congelacion=%d",
-      PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
-      Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0);
+  const TGrumbolt* jefe = JefeActual();
+  const bool escena = PantallaActual == kPantallaIntro || PantallaActual == kPantallaFinal1 ||
+                      PantallaActual == kPantallaFinal2;
+  char linea[256];
+  std::snprintf(linea, sizeof linea,
+                "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d "
+                "congelacion=%d jefe=%d vidajefe=%d escena=%u",
+                PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
+                Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0,
+                jefe ? jefe->EstadoJefe : -1, jefe ? jefe->Vida : 0,
+                escena ? Ticks() - TicksInicio : 0u);
   return linea;
 }
 

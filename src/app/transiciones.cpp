@@ -110,7 +110,8 @@ void Transicion11() {
 
 // Heroine: death with lives left.
 void Transicion12() {
-  AbrirTelon();
+  IndiceVillano = 1;
+  ReiniciarFase();
 }
 
 // Ending, second part: time out or key.
