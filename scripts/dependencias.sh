@@ -8,7 +8,7 @@ paquetes=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri
   libzip-dev nettle-dev zlib1g-dev libfltk1.3-dev
   libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue
+  fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils sox zip unzip p7zip-full
   clang libclang-rt-14-dev

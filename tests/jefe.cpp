@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -29,13 +30,17 @@ namespace {
 const std::string kVacia(16, '.');
 const std::string kPasarela(16, '=');
 
-// A walkway across the screen in row `fila`, her start marker above it on the first screen,
-// and on the last screen the boss's turn markers in row 12, columns 3 and 14.
+// A walkway across the screen in row `fila`, her start marker above it on the first screen (and
+// one on the last, where she restarts after a death there), and on the last screen the boss's
+// turn markers in row 12, columns 3 and 14.
 std::vector<std::string> Pantalla(int fila, bool inicio, bool marcas) {
   std::vector<std::string> filas(12, kVacia);
   filas[fila - 1] = kPasarela;
   if (inicio) filas[fila - 2][2] = 'R';
-  if (marcas) filas[11][2] = filas[11][13] = '|';
+  if (marcas) {
+    filas[11][2] = filas[11][13] = '|';
+    filas[fila - 2][13] = 'L';
+  }
   return filas;
 }
 
@@ -556,13 +561,73 @@ TEST(Jefe, FrozenOrPausedHeStandsButHisCreaturesFlyOnAndKill) {
   }
 }
 
-TEST(Jefe, DeathReplayRestartsTheSharedWalkIndex) {
-  TArena a;
-  IndiceVillano = 6;
-  EjecutarTransicion(12);
-  EXPECT_EQ(IndiceVillano, 1);
+namespace {
+// The arena as level files, so that a death replays it through the level loader.
+std::map<std::string, std::vector<std::uint8_t>> ficherosNivel;
+
+std::vector<std::uint8_t> LeerFichero(const std::string& miembro) {
+  const auto it = ficherosNivel.find(miembro);
+  return it == ficherosNivel.end() ? std::vector<std::uint8_t>() : it->second;
 }
 
+// Level 40 belongs to no world: its load keeps the blank creature pictures of the arena.
+constexpr int kFaseArena = 40;
+
+void GuardarArena(bool conJefe) {
+  ficherosNivel.clear();
+  const std::string lista = "a1\r\na2\r\n";
+  ficherosNivel[NombreLista(kFaseArena)] = {lista.begin(), lista.end()};
+  for (int s = 1; s <= 2; ++s) {
+    std::vector<std::uint8_t> b;
+    for (const bool objetos : {false, true})
+      for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 16; ++c) {
+          const std::uint8_t o = Rejilla[s].CapaObjetos[c][r];
+          b.push_back(!objetos                           ? Rejilla[s].CapaPiezas[c][r]
+                      : o == 73 || (o == 72 && !conJefe) ? 0
+                                                         : o);
+        }
+    if (s == 1) {
+      b.insert(b.end(), 90, ' ');
+      b.insert(b.end(), {1, 2, 2, 1, 16, 1, 3});  // ground 2; solid 1, 16; deadly 3
+    }
+    ficherosNivel["a" + std::to_string(s)] = b;
+  }
+}
+}  // namespace
+
+TEST(Jefe, ADeathReplaysTheLevelWithAFreshBossAndTheSharedWalkIndexAt1) {
+  for (const bool conJefe : {true, false}) {
+    TArena a;
+    GuardarArena(conJefe);
+    const TLectorNiveles lector = SustituirLectorNiveles(LeerFichero);
+    FaseCargada = kFaseArena;
+    CargarFase(kFaseArena, false, false);
+    Llevar(2, 400);
+    a.e.Frames(2);
+    ASSERT_EQ(JefeActual() != nullptr, conJefe);
+    if (conJefe) a.Jefe().Vida = 1;
+    IndiceVillano = 6;
+    Destino = 0;
+    Heroe->Morir();
+    int frames = 0;
+    while (!(Destino == 12 && PantallaActual == kPantallaJuego && !Cerrando && !Abriendo) &&
+           frames++ < 300)
+      a.e.Frame();
+    EXPECT_EQ(IndiceVillano, 1) << (conJefe ? "with" : "without") << " a boss";
+    EXPECT_EQ(PantallaHeroina, 2) << "she restarts where she died";
+    EXPECT_EQ(Heroe->Vidas, 2);
+    if (conJefe) {
+      TGrumbolt& j = a.Jefe();
+      EXPECT_EQ(j.Vida, 3);
+      EXPECT_FALSE(j.LuchaIniciada);
+      EXPECT_EQ(Cocos(2).size(), 1u);
+      a.e.Frame();
+      EXPECT_TRUE(j.LuchaIniciada) << "she is on his screen again";
+    }
+    SustituirLectorNiveles(lector);
+  }
+}
 namespace {
 // Plays the heroine from the keyboard on the walkway of row 7 (her picture at y 190..250, her
 // centre in row 6): out of the way of every throw, and otherwise under the coconut, jumping to
@@ -634,14 +699,17 @@ TEST(Jefe, AWholeFightThreeCoconutsDroppedByInputAndTheEnding) {
   EXPECT_EQ(Destino, 11);
   EXPECT_NE(LineaEstado().find("jefe=3 vidajefe=0"), std::string::npos) << LineaEstado();
 
-  // Without the ending's pictures in the build, the ending cannot load: the fight's part ends here.
-  if (!ArchivoCon("gfcs/final.gfcs", {"tobolino.png", "tobolinoes_mini.png", "finales.png"}))
+  // The ending loads its pictures, its scenery (level 32) and the castle world's pictures; while
+  // the build lacks any of them, the fight's part ends here.
+  if (!ArchivoCon("gfcs/final.gfcs", {"tobolino.png", "tobolinoes_mini.png", "finales.png"}) ||
+      !ArchivoCon("dat/pantallas.dat", {"f32.fas"}) ||
+      !ArchivoCon("gfcs/grumbolt.gfcs", {"fondo_grumbolt.png", "piezas_grumbolt.png"})) {
+    std::printf("the ending's data is not in this build yet\n");
     return;
+  }
   while (Cerrando && frames < 16000) {
     a.e.Frame();
     ++frames;
-    // The play pictures go with the transition; this level's stand-in picture goes here.
-    if (Cerrando && PosTelon >= 0) Liberar(Heroe->Sprite);
   }
   EXPECT_EQ(PantallaActual, kPantallaFinal1);
   a.e.Frames(40);

@@ -14,6 +14,7 @@
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
+#include "play/rejilla.h"
 #include "play/sesion.h"
 #include "screens/final.h"
 #include "screens/gameover.h"
@@ -52,6 +53,6 @@ void LiberarGraficos() {
   LiberarIntro();
   LiberarFinal();
   LiberarGraficosJuego();
-  LiberarMundoCargado();
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);
 }

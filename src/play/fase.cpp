@@ -1,51 +1,81 @@
-// PROVISIONAL (replaced by the level files module).
 #include "play/fase.h"
 
-#include "play/rejilla.h"
+#include <algorithm>
 
-TPantallaFase Rejilla[kMaxPantallas + 1];
-int NumPantallas = 0;
-int FaseCargada = 1;
-TRecogido Recogidos[kMaxRecogidos + 1];
-int NumRecogidos = 0;
-int PiezasSuelo[51], PiezasSolidas[51], PiezasMortales[51];
-int NumPiezasSuelo = 0, NumPiezasSolidas = 0, NumPiezasMortales = 0;
+#include "app/pantallas.h"
+#include "engine/archivos.h"
+#include "engine/plataforma.h"
+#include "engine/video.h"
+#include "play/enganches.h"
+#include "play/lectura.h"
+#include "play/mundos.h"
 
-void CargarFase(int, bool, bool) {}
-
-TCelda CeldaEn(int x, int y) {
-  const int s = x / 640 + 1;
-  const int local = x >= 0 ? x - (s - 1) * 640 : x;
-  return {local / 40 + 1, s, y / 40 + 1};
-}
-
-bool DentroDeRejilla(const TCelda& c) {
-  return c.Columna >= 1 && c.Columna <= 16 && c.Fila >= 1 && c.Fila <= 12 && c.Pantalla >= 1 &&
-         c.Pantalla <= NumPantallas;
-}
-
-int PiezaEn(int x, int y) {
-  const TCelda c = CeldaEn(x, y);
-  if (c.Columna < 1 || c.Columna > 16 || c.Fila < 1 || c.Fila > 12 || c.Pantalla < 1 ||
-      c.Pantalla > NumPantallas)
-    return 0;
-  return Rejilla[c.Pantalla].CapaPiezas[c.Columna][c.Fila];
-}
-
-std::uint8_t ObjetoEn(int pantalla, int columna, int fila) {
-  return DentroDeRejilla({columna, pantalla, fila}) ? Rejilla[pantalla].CapaObjetos[columna][fila]
-                                                    : 0;
-}
+std::string TextosFase[3];
 
 namespace {
-bool En(const int* lista, int n, int codigo) {
-  for (int i = 1; i <= n && i <= 50; ++i)
-    if (lista[i] == codigo) return true;
-  return false;
+std::vector<std::uint8_t> LeerDelArchivo(const std::string& miembro) {
+  const std::unique_ptr<TArchivo> archivo = AbrirArchivo(kArchivoNiveles);
+  const TFlujoMemoria& flujo = ExtraerFichero(*archivo, miembro);
+  const std::size_t desde = std::min(flujo.Posicion, flujo.Datos.size());
+  return {flujo.Datos.begin() + static_cast<std::ptrdiff_t>(desde), flujo.Datos.end()};
+}
+
+TLectorNiveles lectorNiveles = LeerDelArchivo;
+
+[[noreturn]] void ErrorDeNivel(int fase, const std::string& causa) {
+  TerminarConError("Error al cargar el nivel " + std::to_string(fase) + " de " + kArchivoNiveles +
+                   ": " + causa);
 }
 }  // namespace
 
-bool EsPiezaSolida(int codigo) { return En(PiezasSolidas, NumPiezasSolidas, codigo); }
-bool EsPiezaSuelo(int codigo) { return En(PiezasSuelo, NumPiezasSuelo, codigo); }
-bool EsPiezaMortal(int codigo) { return En(PiezasMortales, NumPiezasMortales, codigo); }
-bool PiezaSolidaEn(int x, int y) { return EsPiezaSolida(PiezaEn(x, y)); }
+std::string NombreLista(int fase) {
+  return "f" + std::to_string(fase) + ".fas";
+}
+
+TLectorNiveles SustituirLectorNiveles(TLectorNiveles lector) {
+  const TLectorNiveles anterior = lectorNiveles;
+  lectorNiveles = lector ? lector : LeerDelArchivo;
+  return anterior;
+}
+
+void CargarFase(int fase, bool visitaNueva, bool abrirTelon) {
+  const TEnganchesFase& enganches = EnganchesFase();
+  CargarMundo(MundoDeFase(fase));
+  FaseCargada = fase;
+  const std::string lista = NombreLista(fase);
+  std::vector<std::string> lineas = LineasLista(lectorNiveles(lista));
+  if (lineas.empty()) ErrorDeNivel(fase, "la lista \"" + lista + "\" no nombra ninguna pantalla.");
+  // The grid holds 50 screens; names past the 50th are not loaded.
+  if (lineas.size() > kMaxPantallas) lineas.resize(kMaxPantallas);
+
+  if (visitaNueva) {
+    enganches.EmpezarVisita();
+    NumRecogidos = 0;
+  }
+  NumPantallas = 0;
+  enganches.PrepararHeroina();
+  VaciarListasPiezas();
+  enganches.LiberarActores();
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    CargarPantalla(RutaEjecutable + "dat\\" + lineas[i], i == 0);
+    if (i == 0) enganches.ColocarHeroina();
+  }
+  enganches.SituarCamara();
+  CargarSonidosFase();
+  if (abrirTelon) AbrirTelon();
+}
+
+void CargarPantalla(const std::string& ruta, bool primera) {
+  const std::string miembro = NombreMiembro(ruta);
+  const std::vector<std::uint8_t> datos = lectorNiveles(miembro);
+  if (NumPantallas >= kMaxPantallas) return;
+  const TDefectoPantalla defecto = ComprobarPantalla(datos, primera);
+  if (defecto != TDefectoPantalla::Ninguno)
+    ErrorDeNivel(FaseCargada, DescribirDefecto(defecto, miembro, datos));
+
+  NumPantallas += 1;
+  const int s = NumPantallas;
+  LeerCapas(datos, s);
+  EnganchesFase().CrearActores(s);
+  if (primera) LeerCabecera(datos, TextosFase);
+}

@@ -1,5 +1,11 @@
-#include "tools/forja/forja.h"
+#include "tools/forja/interfaz.h"
 
 void ForjarInterfaz(TForja& forja) {
-  (void)forja;
+  lienzo::ComprobarLetras();
+  interfaz::ForjarPresentacion(forja);
+  interfaz::ForjarOpciones(forja);
+  interfaz::ForjarMapa(forja);
+  interfaz::ForjarJuego(forja);
+  interfaz::ForjarEscenas(forja);
+  interfaz::ForjarLanzador(forja);
 }

@@ -96,7 +96,7 @@ void Mar(cairo_t* cr) {
 }
 }  // namespace
 
-cairo_surface_t* DibujarFondoTobolinoa() {
+cairo_surface_t* PintarFondoTobolinoa() {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kAncho, kAlto);
   cairo_t* cr = cairo_create(s);
   Cielo(cr);

@@ -210,7 +210,7 @@ void Estrella(cairo_t* cr) {
 }
 }  // namespace
 
-void DibujarAdornoTobolinoa(cairo_t* cr, int codigo) {
+void PintarAdornoTobolinoa(cairo_t* cr, int codigo) {
   if (codigo >= 37 && codigo <= 42) {
     const int k = codigo - 37;
     cairo_save(cr);

@@ -437,13 +437,13 @@ void Pieza(cairo_t* cr, int codigo) {
       Caja(cr);
       break;
     default:
-      DibujarAdornoTobolinoa(cr, codigo);
+      PintarAdornoTobolinoa(cr, codigo);
       break;
   }
 }
 }  // namespace
 
-cairo_surface_t* DibujarPiezasTobolinoa() {
+cairo_surface_t* PintarPiezasTobolinoa() {
   cairo_surface_t* s = Superficie(kLado, 53 * kLado);
   cairo_t* cr = cairo_create(s);
   for (int codigo = 1; codigo <= 52; ++codigo) {

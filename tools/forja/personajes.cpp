@@ -54,22 +54,22 @@ void Poner(TForja& forja, TMuestras& muestras, const std::vector<std::string>& a
 void ForjarPersonajes(TForja& forja) {
   TMuestras m;
   forja.Progreso("characters");
-  Poner(forja, m, {kJuego, kIntro, kFinal}, "tobolino.png", DibujarTobolino());
-  Poner(forja, m, {kJuego, kIntro, kFinal}, "tobolinoes_mini.png", DibujarAmigos());
-  Poner(forja, m, {kJuego}, "humo.png", DibujarHumo());
-  Poner(forja, m, {kJuego}, "llave.png", DibujarLlave());
-  Poner(forja, m, {kJuego}, "plataformas.png", DibujarPlataformas());
-  Poner(forja, m, {kJuego}, "objetos.png", DibujarObjetos());
-  Poner(forja, m, {kJuego}, "escudo.png", DibujarEscudo());
+  Poner(forja, m, {kJuego, kIntro, kFinal}, "tobolino.png", PintarTobolino());
+  Poner(forja, m, {kJuego, kIntro, kFinal}, "tobolinoes_mini.png", PintarAmigos());
+  Poner(forja, m, {kJuego}, "humo.png", PintarHumo());
+  Poner(forja, m, {kJuego}, "llave.png", PintarLlave());
+  Poner(forja, m, {kJuego}, "plataformas.png", PintarPlataformas());
+  Poner(forja, m, {kJuego}, "objetos.png", PintarObjetos());
+  Poner(forja, m, {kJuego}, "escudo.png", PintarEscudo());
   forja.Progreso("creatures");
   for (const TEspecieMundos& e : EspeciesPorMundo())
-    Poner(forja, m, e.Archivos, e.Miembro, DibujarEspecie(e.Miembro));
-  Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "fantasma.png", DibujarFantasma());
-  Poner(forja, m, {"gfcs\\grumbolt.gfcs", kIntro}, "grumbolt.png", DibujarGrumbolt());
-  Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "coco.png", DibujarCoco());
+    Poner(forja, m, e.Archivos, e.Miembro, PintarEspecie(e.Miembro));
+  Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "fantasma.png", PintarFantasma());
+  Poner(forja, m, {"gfcs\\grumbolt.gfcs", kIntro}, "grumbolt.png", PintarGrumbolt());
+  Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "coco.png", PintarCoco());
   forja.Progreso("world 1");
-  Poner(forja, m, {"gfcs\\tobolinoa.gfcs"}, "fondo_tobolinoa_2.png", DibujarFondoTobolinoa());
-  Poner(forja, m, {"gfcs\\tobolinoa.gfcs"}, "piezas_tobolinoa.png", DibujarPiezasTobolinoa());
+  Poner(forja, m, {"gfcs\\tobolinoa.gfcs"}, "fondo_tobolinoa_2.png", PintarFondoTobolinoa());
+  Poner(forja, m, {"gfcs\\tobolinoa.gfcs"}, "piezas_tobolinoa.png", PintarPiezasTobolinoa());
 
   // Review aid, never part of the game: the single pictures and a mock play scene.
   if (const char* carpeta = std::getenv("TOBOLINO_MUESTRAS")) EscribirMuestras(m, carpeta);

@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-cairo_surface_t* DibujarTobolino();         // 335 x 240, cells 67 x 60
-cairo_surface_t* DibujarHumo();             // 67 x 240, four puff stages
-cairo_surface_t* DibujarEscudo();           // 70 x 68
-cairo_surface_t* DibujarAmigos();           // 204 x 288, cells 51 x 48, one friend a row
-cairo_surface_t* DibujarObjetos();          // 40 x 3120, object code n at row n
-cairo_surface_t* DibujarLlave();            // 40 x 800, twenty swing steps
-cairo_surface_t* DibujarPlataformas();      // 80 x 80
-cairo_surface_t* DibujarCoco();             // 40 x 40
-cairo_surface_t* DibujarFantasma();         // 67 x 120, row 0 faces left
-cairo_surface_t* DibujarGrumbolt();         // 611 x 577, cells 122 x 144
-cairo_surface_t* DibujarFondoTobolinoa();   // 640 x 480
-cairo_surface_t* DibujarPiezasTobolinoa();  // 40 x 2120, tile code n at row n
+cairo_surface_t* PintarTobolino();         // 335 x 240, cells 67 x 60
+cairo_surface_t* PintarHumo();             // 67 x 240, four puff stages
+cairo_surface_t* PintarEscudo();           // 70 x 68
+cairo_surface_t* PintarAmigos();           // 204 x 288, cells 51 x 48, one friend a row
+cairo_surface_t* PintarObjetos();          // 40 x 3120, object code n at row n
+cairo_surface_t* PintarLlave();            // 40 x 800, twenty swing steps
+cairo_surface_t* PintarPlataformas();      // 80 x 80
+cairo_surface_t* PintarCoco();             // 40 x 40
+cairo_surface_t* PintarFantasma();         // 67 x 120, row 0 faces left
+cairo_surface_t* PintarGrumbolt();         // 611 x 577, cells 122 x 144
+cairo_surface_t* PintarFondoTobolinoa();   // 640 x 480
+cairo_surface_t* PintarPiezasTobolinoa();  // 40 x 2120, tile code n at row n
 // The scenery tiles of world 1 (palms, flowers, rocks...) into a 40 x 40 cell.
-void DibujarAdornoTobolinoa(cairo_t* cr, int codigo);
+void PintarAdornoTobolinoa(cairo_t* cr, int codigo);
 
 // The creature sheets (180 x 56, cells 45 x 28, four animation columns by two rows), by member.
-cairo_surface_t* DibujarEspecie(const std::string& miembro);
+cairo_surface_t* PintarEspecie(const std::string& miembro);
 
 // Shared parts of the creature sheets, split over two files.
 constexpr int kAnchoBicho = 45, kAltoBicho = 28;

@@ -154,7 +154,7 @@ void Amigo(cairo_t* cr, const TAmigo& a, bool enAire, bool variante) {
 }
 }  // namespace
 
-cairo_surface_t* DibujarAmigos() {
+cairo_surface_t* PintarAmigos() {
   cairo_surface_t* s = Superficie(4 * kAncho, 6 * kAlto);
   cairo_t* cr = cairo_create(s);
   for (int fila = 0; fila < 6; ++fila)

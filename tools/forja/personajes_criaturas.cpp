@@ -320,7 +320,7 @@ TDibujoBicho DibujoBicho(const std::string& miembro) {
   return DibujoBicho2(miembro);
 }
 
-cairo_surface_t* DibujarEspecie(const std::string& miembro) {
+cairo_surface_t* PintarEspecie(const std::string& miembro) {
   cairo_surface_t* s = Superficie(4 * kAnchoBicho, 2 * kAltoBicho);
   const TDibujoBicho dibujo = DibujoBicho(miembro);
   // The frog and the fluffball use their rows for states, not for facing.

@@ -312,7 +312,7 @@ TDibujoBicho DibujoBicho2(const std::string& miembro) {
   return nullptr;
 }
 
-cairo_surface_t* DibujarFantasma() {
+cairo_surface_t* PintarFantasma() {
   cairo_surface_t* s = Superficie(67, 120);
   cairo_t* cr = cairo_create(s);
   for (int fila = 0; fila < 2; ++fila) {

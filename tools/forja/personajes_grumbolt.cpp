@@ -241,7 +241,7 @@ void Celda(cairo_t* cr, int columna, int fila, bool espejo, const TPoseJefe& p) 
 }
 }  // namespace
 
-cairo_surface_t* DibujarGrumbolt() {
+cairo_surface_t* PintarGrumbolt() {
   cairo_surface_t* s = Superficie(611, 577);
   cairo_t* cr = cairo_create(s);
   for (int fila = 0; fila < 2; ++fila)

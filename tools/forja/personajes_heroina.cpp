@@ -213,7 +213,7 @@ void Celda(cairo_t* cr, int columna, int fila, bool espejo, const TPose& p, bool
 }
 }  // namespace
 
-cairo_surface_t* DibujarTobolino() {
+cairo_surface_t* PintarTobolino() {
   cairo_surface_t* s = Superficie(5 * kAncho, 4 * kAlto);
   cairo_t* cr = cairo_create(s);
   for (int fila = 0; fila < 2; ++fila)
@@ -236,7 +236,7 @@ cairo_surface_t* DibujarTobolino() {
   return s;
 }
 
-cairo_surface_t* DibujarHumo() {
+cairo_surface_t* PintarHumo() {
   cairo_surface_t* s = Superficie(kAncho, 4 * kAlto);
   cairo_t* cr = cairo_create(s);
   const TColor nube = Hex(0xF6EEE2), sombra = Hex(0xC9B59C);
@@ -257,7 +257,7 @@ cairo_surface_t* DibujarHumo() {
   return s;
 }
 
-cairo_surface_t* DibujarEscudo() {
+cairo_surface_t* PintarEscudo() {
   cairo_surface_t* s = Superficie(70, 68);
   cairo_t* cr = cairo_create(s);
   Pompa(cr, 35, 34, 32.5, 0.06, 0.7, Hex(0x4FB6F0, 0.9));

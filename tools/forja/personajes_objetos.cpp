@@ -293,7 +293,7 @@ void Fila(cairo_t* cr, int fila, void (*dibujo)(cairo_t*)) {
 }
 }  // namespace
 
-cairo_surface_t* DibujarObjetos() {
+cairo_surface_t* PintarObjetos() {
   cairo_surface_t* s = Superficie(kLado, 78 * kLado);
   cairo_t* cr = cairo_create(s);
   Fila(cr, 4, Fresa);
@@ -317,7 +317,7 @@ cairo_surface_t* DibujarObjetos() {
   return s;
 }
 
-cairo_surface_t* DibujarLlave() {
+cairo_surface_t* PintarLlave() {
   cairo_surface_t* s = Superficie(kLado, 20 * kLado);
   cairo_t* cr = cairo_create(s);
   for (int i = 0; i < 20; ++i) {
@@ -359,7 +359,7 @@ cairo_surface_t* DibujarLlave() {
   return s;
 }
 
-cairo_surface_t* DibujarPlataformas() {
+cairo_surface_t* PintarPlataformas() {
   cairo_surface_t* s = Superficie(80, 80);
   cairo_t* cr = cairo_create(s);
   for (int fila = 0; fila < 2; ++fila) {
@@ -390,7 +390,7 @@ cairo_surface_t* DibujarPlataformas() {
   return s;
 }
 
-cairo_surface_t* DibujarCoco() {
+cairo_surface_t* PintarCoco() {
   cairo_surface_t* s = Superficie(kLado, kLado);
   cairo_t* cr = cairo_create(s);
   CocoRedondo(cr, 20, 20.5, 17);

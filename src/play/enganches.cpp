@@ -1,0 +1,57 @@
+#include "play/enganches.h"
+
+#include "actors/enemigos.h"
+#include "actors/heroe.h"
+#include "play/dibujo.h"
+#include "play/plataformas.h"
+#include "play/sesion.h"
+
+namespace {
+void EmpezarVisita() {
+  PantallaHeroina = 1;
+  Camara = 0;
+  if (Heroe) Heroe->TieneLlave = false;
+}
+
+void PrepararHeroina() {
+  if (!Heroe) return;
+  Heroe->FresasNivel = 0;
+  Heroe->Estado = HeroeEnSuelo;
+  Heroe->Escudo = Heroe->EscudoAcabando = Heroe->Congelacion = false;
+}
+
+void LiberarActores() {
+  LiberarEnemigos();
+  LiberarPlataformas();
+}
+
+void CrearActores(int pantalla) {
+  CrearEnemigos(pantalla);
+  CrearPlataformas(pantalla);
+}
+
+void ColocarHeroina() {
+  if (Heroe) Heroe->ColocarEnInicio();
+}
+
+void SituarCamara() {
+  if (!Heroe) return;
+  CentrarCamara();
+  SituarActores();
+}
+
+TEnganchesFase enganches = {EmpezarVisita, PrepararHeroina, LiberarActores,
+                            CrearActores,  ColocarHeroina,  SituarCamara};
+
+TSprite* spriteSinHeroina = nullptr;  // before the heroine exists
+}  // namespace
+
+const TEnganchesFase& EnganchesFase() { return enganches; }
+
+TEnganchesFase SustituirEnganchesFase(const TEnganchesFase& nuevos) {
+  const TEnganchesFase anteriores = enganches;
+  enganches = nuevos;
+  return anteriores;
+}
+
+TSprite*& SpriteHeroina() { return Heroe ? Heroe->Sprite : spriteSinHeroina; }

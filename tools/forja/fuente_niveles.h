@@ -1,0 +1,26 @@
+// The level source format: one text file per level, its screens drawn as character grids (the
+// tile layer and the object layer side by side), compiled into the game's level files: a list
+// file ("f7.fas") and one screen file per screen ("f7_1.pan", ...). Owns nothing. The format is
+// described for level designers in assets/niveles/LEEME.md.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct TNivelCompilado {
+  int Fase = 0;
+  // Members of the level archive, list file first, then the screens in order.
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Miembros;
+};
+
+// Compiles the text of a level source; on a fault returns false with `error` as
+// "fichero:line: reason".
+bool CompilarNivel(std::string_view texto, const std::string& fichero, TNivelCompilado& nivel,
+                   std::string& error);
+
+// The character that stands for a code in each layer; 0 when no character does.
+char CaracterPieza(int codigo);
+char CaracterObjeto(int codigo);

@@ -1,0 +1,61 @@
+// Menu, interface and launcher pictures: one group per screen, each in its own file, and the
+// pieces that several screens share (the heroine as the menus show her, island scenery, the
+// menu buttons and the pointer). Holds no state.
+#pragma once
+
+#include <string>
+
+#include "tools/forja/forja.h"
+#include "tools/forja/lienzo.h"
+
+namespace interfaz {
+
+inline const std::string kArchivoPresentacion = "gfcs\\presentacion.gfcs";
+inline const std::string kArchivoOpciones = "gfcs\\opciones.gfcs";
+inline const std::string kArchivoMapa = "gfcs\\mapa.gfcs";
+inline const std::string kArchivoJuego = "gfcs\\juego.gfcs";
+inline const std::string kArchivoIntro = "gfcs\\intro.gfcs";
+inline const std::string kArchivoFinal = "gfcs\\final.gfcs";
+inline const std::string kArchivoGameOver = "gfcs\\gameover.gfcs";
+
+// The groups.
+void ForjarPresentacion(TForja& forja);  // logo and title screens, pointer, buttons
+void ForjarOpciones(TForja& forja);
+void ForjarMapa(TForja& forja);
+void ForjarJuego(TForja& forja);    // pause, digits, symbols, help bubble, star
+void ForjarEscenas(TForja& forja);  // the villain's idea, the ending banners, game over
+void ForjarLanzador(TForja& forja);
+
+// The heroine: a round pink-orange creature with big eyes and a curl on top.
+enum class TGesto { Contenta, Triste, Asombrada };
+struct TPose {
+  double Mirada = 0;  // -1 looks left, 0 at the viewer, 1 right
+  double Paso = 0;    // -1..1: how far the feet are apart, the facing foot forward when > 0
+  double Bote = 0;    // pixels the body is lifted off the feet
+  TGesto Gesto = TGesto::Contenta;
+  bool BrazosArriba = false;
+};
+inline const lienzo::TColor kPielHeroina = lienzo::Hex(0xFF9470);
+// Drawn standing with her feet on y = suelo, `alto` pixels tall (curl excluded).
+void PintarHeroina(cairo_t* cr, double cx, double suelo, double alto, const TPose& pose);
+// A small friend's round face (the six friends have six colours, 0..5).
+void CaraAmigo(cairo_t* cr, double cx, double cy, double r, int cual, bool triste);
+
+// Scenery of the island world.
+void Cielo(cairo_t* cr, double ancho, double alto, const lienzo::TColor& arriba,
+           const lienzo::TColor& abajo);
+void Sol(cairo_t* cr, double cx, double cy, double r);
+void NubeSombreada(cairo_t* cr, double cx, double cy, double rx, double ry);
+void Mar(cairo_t* cr, double y, double ancho, double alto);
+void Palmera(cairo_t* cr, double x, double suelo, double alto, double inclinacion);
+void Isla(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+// Menu buttons: 88 x 73 pictures with their top-left corner at (x, y); lit under the pointer.
+enum class TBoton { Salir, Opciones, Volver };
+void PintarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido);
+// The Play button, 245 x 74.
+void PintarBotonJugar(cairo_t* cr, double x, double y, bool encendido);
+// Resting spots of the buttons on the full-screen pictures.
+inline constexpr double kJugarX = 194, kJugarY = 401;
+
+}  // namespace interfaz
