@@ -22,6 +22,7 @@ constexpr const char* kFicheroAjustes = "tobolino.ini";
 constexpr const char* kFicheroProgreso = "config.dat";
 constexpr const char* kSeccion = "OPCIONES";
 constexpr int kFases = 30;
+std::string carpetaDesviada;  // headless runs keep their files apart from the game folder
 
 std::string CarpetaJuego() {
   return RutaEjecutable.empty() ? CarpetaEjecutable() : RutaEjecutable;
@@ -31,6 +32,7 @@ std::string CarpetaJuego() {
 // has no such file yet (settings shipped with a read-only install).
 std::optional<std::string> LeerAjuste(const std::string& nombre) {
   if (auto texto = LeerFicheroEntero(CarpetaAjustes() + nombre)) return texto;
+  if (!carpetaDesviada.empty()) return std::nullopt;
   return LeerFicheroEntero(CarpetaJuego() + nombre);
 }
 
@@ -62,7 +64,12 @@ std::optional<std::int32_t> EnteroProgreso(const std::string& linea) {
 }
 }  // namespace
 
+void DesviarAjustes(const std::string& carpeta) {
+  carpetaDesviada = carpeta;
+}
+
 std::string CarpetaAjustes() {
+  if (!carpetaDesviada.empty()) return carpetaDesviada;
   const std::string juego = CarpetaJuego();
   if (CarpetaEscribible(juego)) return juego;
   const std::string usuario = CarpetaConfiguracionUsuario();

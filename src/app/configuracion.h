@@ -24,6 +24,9 @@ std::uint32_t NumeroEquipo();
 
 // The folder where both files are written, ending with '/'.
 std::string CarpetaAjustes();
+// Both files are read and written only in `carpeta` (ending with '/'); empty restores the normal
+// choice. Headless runs use it so that they never touch a player's files.
+void DesviarAjustes(const std::string& carpeta);
 // FNV-1a of the first of `rutas` holding a non-empty id (surrounding spaces and line ends
 // ignored); 0 when none does.
 std::uint32_t NumeroEquipoDe(const std::vector<std::string>& rutas);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "actors/enemigos.h"
 #include "actors/grumbolt.h"
@@ -26,11 +27,28 @@ void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   Salir = false;
   RutaEjecutable = rutaJuego;
   if (!RutaEjecutable.empty() && RutaEjecutable.back() != '/') RutaEjecutable += '/';
+  DesviarAjustes(CarpetaAjustesSimulacion());
   LeerConfiguracion();
   IniciarVideoGrabado();
   CrearDispositivos();
   Raton->Simulado = true;
   IniciarJuego();
+}
+
+std::string CarpetaAjustesSimulacion() {
+  // One empty folder per process: no earlier run's settings or progress leak in.
+  static const std::string carpeta = [] {
+    std::string plantilla = std::filesystem::temp_directory_path() / "tobolino-sim-XXXXXX";
+    const char* hecha = mkdtemp(plantilla.data());
+    if (!hecha) return std::string();
+    static std::string creada = hecha;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(creada, ec);
+    });
+    return creada + "/";
+  }();
+  return carpeta;
 }
 
 void FrameSimulado() {
@@ -54,6 +72,10 @@ void FinalizarSimulacion() {
   FinalizarJuego();
   LiberarDispositivos();
   FinalizarSDL();
+  // The next run starts again without settings or progress.
+  std::error_code ec;
+  for (const char* f : {"tobolino.ini", "config.dat"})
+    std::filesystem::remove(CarpetaAjustesSimulacion() + f, ec);
 }
 
 std::string LineaEstado() {

@@ -16,6 +16,9 @@ int FramesSimulados(int n);
 // Frees everything as the program body's shutdown does.
 void FinalizarSimulacion();
 
+// The folder where headless runs keep settings and progress: empty at each run's start.
+std::string CarpetaAjustesSimulacion();
+
 // One line of figures for the state log: screen, curtain, and what the modules add.
 std::string LineaEstado();
 

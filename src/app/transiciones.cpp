@@ -2,14 +2,14 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "engine/raton.h"
+#include "engine/video.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/final.h"
 #include "screens/gameover.h"
 #include "screens/intro.h"
-#include "engine/raton.h"
-#include "engine/video.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ void Transicion5() {
 }
 
 // Map: level chosen.
-void Transicion6() { EmpezarFase(); }
+void Transicion6() {
+  EmpezarFase();
+}
 
 // Level: Escape, or level won.
 void Transicion7() {

@@ -1,0 +1,142 @@
+// A level played through the real frame functions with the real pictures: walking, a jump over a
+// gap, a spring, a strawberry and the key, a fall off the level and the replay on the same screen
+// with the taken items still gone, then the door.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "actors/heroe.h"
+#include "app/configuracion.h"
+#include "app/guion.h"
+#include "app/pantallas.h"
+#include "app/simulacion.h"
+#include "engine/grabadora.h"
+#include "play/fase.h"
+#include "play/rejilla.h"
+#include "play/sesion.h"
+#include "tools/forja/fuente_niveles.h"
+
+namespace {
+std::map<std::string, std::vector<std::uint8_t>> miembros;
+
+std::vector<std::uint8_t> LeerMiembro(const std::string& nombre) {
+  const auto it = miembros.find(nombre);
+  return it == miembros.end() ? std::vector<std::uint8_t>{} : it->second;
+}
+
+void Sostener(const std::vector<std::string>& teclas) {
+  TEntradaFrame e;
+  e.Teclas = teclas;
+  AplicarEntrada(e);
+}
+
+class Partida : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream f(std::string(TOBOLINO_DIR_FUENTES) + "/tests/datos/nivel_partida.txt");
+    std::stringstream texto;
+    texto << f.rdbuf();
+    TNivelCompilado nivel;
+    std::string error;
+    ASSERT_TRUE(CompilarNivel(texto.str(), "nivel_partida.txt", nivel, error)) << error;
+    miembros.clear();
+    for (const auto& [nombre, bytes] : nivel.Miembros) miembros[nombre] = bytes;
+    lector_ = SustituirLectorNiveles(LeerMiembro);
+    carpeta_ = std::filesystem::path(TOBOLINO_DIR_JUEGO).parent_path() / "tests" / "partida";
+    std::filesystem::create_directories(carpeta_);
+    IniciarSimulacion(CarpetaJuegoPruebas());
+    FaseActual = 2;
+    Destino = 6;  // as the map's Return asks
+    CerrarTelon(true);
+    Frames(40);
+    ASSERT_EQ(PantallaActual, kPantallaJuego);
+  }
+  void TearDown() override {
+    Sostener({});
+    FinalizarSimulacion();
+    SustituirLectorNiveles(lector_);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) FrameSimulado();
+  }
+  // Runs frames holding `teclas` until `hecho` (at most `limite` frames); false on time out.
+  template <typename F>
+  bool Hasta(const std::vector<std::string>& teclas, F hecho, int limite = 600) {
+    for (int i = 0; i < limite; ++i) {
+      if (hecho()) return true;
+      Sostener(teclas);
+      FrameSimulado();
+    }
+    return hecho();
+  }
+  void Foto(const std::string& nombre) {
+    GuardarPNG(Grabadora()->Pintar(), (carpeta_ / (nombre + ".png")).string());
+  }
+  TLectorNiveles lector_ = nullptr;
+  std::filesystem::path carpeta_;
+};
+}  // namespace
+
+TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
+  const auto enSuelo = [] { return Heroe->Estado == HeroeEnSuelo; };
+  ASSERT_TRUE(Hasta({}, [] { return !Abriendo; }));
+  Foto("1_inicio");
+  // Walk to the gap and jump over it.
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 140; }));
+  Sostener({"right", "space"});
+  FrameSimulado();
+  ASSERT_EQ(Heroe->Estado, HeroeSubiendo);
+  Frames(8);
+  Foto("2_salto");
+  ASSERT_TRUE(Hasta({"right"}, enSuelo));
+  EXPECT_GE(Heroe->X + 50, 280) << "landed beyond the gap";
+  // The spring throws her up onto the ledge.
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->MuellePulsado; }));
+  Frames(6);
+  Foto("3_muelle");
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->Estado == HeroeConLlave; }));
+  EXPECT_EQ(Heroe->FresasNivel, 1) << Heroe->Fresas;
+  EXPECT_EQ(Heroe->Llaves, 1);
+  Frames(10);
+  Foto("4_llave");
+  ASSERT_TRUE(Hasta({}, enSuelo));
+  EXPECT_EQ(Heroe->Y + 60, 290) << "standing on the ledge";
+  // On to screen 2 and into its pit.
+  ASSERT_TRUE(Hasta(
+      {"right"}, [] { return Heroe->Estado == HeroeMuriendo; }, 900));
+  EXPECT_EQ(PantallaHeroina, 2);
+  Frames(12);
+  Foto("5_caida");
+  const int vidas = Heroe->Vidas;
+  ASSERT_TRUE(Hasta({},
+                    [] {
+                      return PantallaActual == kPantallaJuego && !Cerrando && !Abriendo &&
+                             Heroe->Estado == HeroeEnSuelo;
+                    }))
+      << PantallaActual << " " << Cerrando << Abriendo << " " << Heroe->Estado << " " << Destino
+      << " " << Heroe->Y;
+  EXPECT_EQ(Heroe->Vidas, vidas);
+  EXPECT_EQ(PantallaHeroina, 2);
+  EXPECT_EQ(Heroe->X, 640 + 40 - 20) << "back on screen 2's marker";
+  EXPECT_EQ(Rejilla[1].CapaObjetos[12][7], 0) << "the strawberry stays taken";
+  EXPECT_EQ(Rejilla[1].CapaObjetos[13][7], 0) << "the key stays taken";
+  EXPECT_TRUE(Heroe->TieneLlave);
+  Foto("6_de_nuevo");
+  // Over the pit this time, then to the door.
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 705; }));
+  Sostener({"right", "space"});
+  FrameSimulado();
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->Estado == HeroeEnPuerta; }));
+  Sostener({});
+  Frames(60);
+  Foto("7_puerta");
+  Frames(100);
+  Foto("8_amigo");
+  ASSERT_TRUE(Hasta(
+      {}, [] { return Cerrando; }, 400));
+  EXPECT_EQ(Destino, 7);
+  EXPECT_EQ(FasesSuperadas, 2);
+}
