@@ -125,6 +125,7 @@ void Transicion11() {
 
 // Heroine: death with lives left.
 void Transicion12() {
+  IndiceVillano = 1;
   ReiniciarFase();
 }
 
