@@ -10,7 +10,7 @@ paquetes=(
   libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils sox zip unzip p7zip-full
+  xvfb xauth xdotool imagemagick x11-utils evilwm sox zip unzip p7zip-full
   clang libclang-rt-14-dev
 )
 

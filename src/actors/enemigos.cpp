@@ -172,6 +172,8 @@ void TEnemigo::SonarSalto() const {
 void IniciarEnemigos() {
   for (TEnemigo*& e : ListaEnemigos) e = nullptr;
   NumEnemigos = 0;
+  const TPosicionCoco cocos[kNumPosicionesCoco] = {{5, 5}, {6, 4}, {8, 4}, {9, 4}, {11, 4}, {12, 5}};
+  for (int k = 1; k <= kNumPosicionesCoco; ++k) PosicionesCoco[k] = cocos[k - 1];
 }
 
 void LiberarEnemigos() {

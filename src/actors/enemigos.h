@@ -63,6 +63,7 @@ extern int NumEnemigos;
 // The boss fight's coconut lies in the grid (none falling).
 extern bool CocoEnRejilla;
 
+// Program start: an empty list and the boss's coconut places.
 void IniciarEnemigos();
 void LiberarEnemigos();
 // Creates the enemies of one screen's object layer; codes past the 50th enemy are ignored, and so

@@ -1,13 +1,72 @@
-// The boss Grumbolt, a member of the enemy family (object code 72).
-// TODO(boss): its walk, throws, coconut hits and defeat come with the boss fight; until then it
-// stands where the level puts it and draws nothing.
+// The boss Grumbolt (object code 72), a member of the enemy family: he waits until the heroine
+// reaches the last screen, then walks to and fro, stops to throw three creatures, is hit by the
+// coconuts she drops and falls off the picture after the third hit. Owns the coconut places
+// (filled at game start) and, per boss object, its projectiles; the walk index is the one the
+// intro's villain uses (IndiceVillano).
 #pragma once
+
+#include <cstdint>
 
 #include "actors/enemigos.h"
 
+enum EstadoJefeCodigo : int {
+  JefeCaminando = 0,
+  JefeParado = 1,
+  JefeGolpeado = 2,
+  JefeDerrotado = 3,
+};
+
+struct TProyectil {
+  double X = 0, Y = 0;                    // x within the boss's screen, y on the picture
+  double VelocidadX = 0, VelocidadY = 0;  // pixels per frame, y positive down
+  bool Activo = false;
+  TSprite* Sprite = nullptr;  // the species sheet it is drawn with
+};
+
+struct TPosicionCoco {
+  int Columna, Fila;
+};
+
+constexpr int kMaxProyectiles = 10;
+constexpr int kNumPosicionesCoco = 6;
+// Cells of the last screen where a coconut may appear, 1..6.
+extern TPosicionCoco PosicionesCoco[kNumPosicionesCoco + 1];
+
 class TGrumbolt : public TEnemigo {
  public:
-  using TEnemigo::TEnemigo;
+  // Also seeds the random generator, starts his first walk and puts the first coconut in place.
+  explicit TGrumbolt(TSprite* sprite);
   void Actualizar() override;
+  // Draws him, then moves, draws and tests his projectiles (also while paused or frozen).
   void Dibujar() override;
+  void Lanzar(int i, TSprite* sprite, double vx, double vy);
+
+  std::uint32_t InicioEstado = 0;  // ms
+  int TiempoPaseo = 0;             // ms
+  int TiempoParada = 0;            // ms
+  int EstadoJefe = JefeCaminando;
+  int PasosJefe[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};  // 1..8: walk frame offsets
+  TProyectil Proyectiles[kMaxProyectiles + 1];     // 1..10; only 1..3 are thrown
+  int ContadorDestello = 0;
+  int Vida = 3;            // coconut hits still needed
+  int VelocidadCaida = 0;  // pixels per frame while defeated
+  bool LuchaIniciada = false;
+
+ private:
+  bool Esperando() const;
+  void IniciarLucha();
+  void ComprobarCoco();
+  void ComprobarHeroina() const;
+  void Caminar();
+  void Parar(std::uint32_t t);
+  void Destellar(std::uint32_t t);
+  void Caer();
+  void MoverProyectil(TProyectil& p) const;
 };
+
+// The boss of the loaded level, if it has one.
+TGrumbolt* JefeActual();
+// Puts a coconut into one of the six places of the last screen.
+void ColocarCoco();
+// The fight's effects (throw, hit, defeat, pause), when the sound manager is active.
+void CargarSonidosLucha();

@@ -5,21 +5,27 @@
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "app/logotipo.h"
+#include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "engine/video.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
+#include "screens/botones.h"
 #include "screens/final.h"
 #include "screens/gameover.h"
 #include "screens/intro.h"
+#include "screens/mapa.h"
 #include "screens/nodosmapa.h"
+#include "screens/presentacion.h"
 
 void IniciarJuego() {
   Heroe = new THeroe();
@@ -35,9 +41,14 @@ void IniciarJuego() {
   AmigoSiguiente = Azar(6);
   IniciarNodosMapa();
   LeerProgreso();
-  PantallaActual = kPantallaLogo;
-  IniciarSesion();
+  IniciarLogo();
+  ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
+  IniciarSesion();  // also clears the title's two code flags
   IniciarEnemigos();
+  if (Sonido) {
+    Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
+    Sonido->TocarMusica(1);
+  }
   if (Raton) Raton->Situar(320, 200);
   if (Sonido) Sonido->AplicarVolumen();
 }
@@ -49,9 +60,13 @@ void FinalizarJuego() {
 }
 
 void LiberarGraficos() {
+  Liberar(Logotipo);
   LiberarGameOver();
   LiberarIntro();
   LiberarFinal();
+  LiberarPresentacion();
+  LiberarOpciones();
+  LiberarMapa();
   LiberarGraficosJuego();
   for (int mundo = 1; mundo <= kNumMundos; ++mundo) LiberarMundo(mundo);
   Liberar(Cursor);

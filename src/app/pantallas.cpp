@@ -1,5 +1,7 @@
 #include "app/pantallas.h"
 
+#include "app/logotipo.h"
+#include "app/opciones.h"
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
@@ -9,6 +11,8 @@
 #include "screens/final.h"
 #include "screens/gameover.h"
 #include "screens/intro.h"
+#include "screens/mapa.h"
+#include "screens/presentacion.h"
 
 int PantallaActual = kPantallaLogo;
 int Destino = 0;
@@ -21,15 +25,15 @@ std::uint32_t TicksTelon = 0;
 namespace {
 // Indexed by screen code.
 TFuncionesPantalla pantallas[9] = {
-    {nullptr, nullptr},  // logo
-    {nullptr, nullptr},  // title
-    {nullptr, nullptr},  // options
-    {nullptr, nullptr},  // world map
-    {ActualizarJuego, DibujarJuego},  // level play
-    {ActualizarGameOver, DibujarGameOver},  // game over
-    {ActualizarFinal, DibujarFinal},  // ending, first part
-    {ActualizarFinal2, DibujarFinal2},  // ending, second part
-    {ActualizarIntro, DibujarIntro},  // intro
+    {ActualizarLogo, DibujarLogo},                  // logo
+    {ActualizarPresentacion, DibujarPresentacion},  // title
+    {nullptr, DibujarOpciones},                     // options: the drawing reads the mouse
+    {ActualizarMapa, DibujarMapa},                  // world map
+    {ActualizarJuego, DibujarJuego},                // level play
+    {ActualizarGameOver, DibujarGameOver},          // game over
+    {ActualizarFinal, DibujarFinal},                // ending, first part
+    {ActualizarFinal2, DibujarFinal2},              // ending, second part
+    {ActualizarIntro, DibujarIntro},                // intro
 };
 
 const TFuncionesPantalla* Actual() {

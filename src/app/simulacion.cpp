@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "actors/enemigos.h"
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/juego.h"
@@ -16,6 +17,10 @@
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "play/rejilla.h"
+#include "play/sesion.h"
+#include "screens/amigos.h"
+#include "screens/botones.h"
 
 void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -77,12 +82,24 @@ void FinalizarSimulacion() {
 }
 
 std::string LineaEstado() {
-  char linea[160];
+  const TGrumbolt* jefe = JefeActual();
+  const bool escena = PantallaActual == kPantallaIntro || PantallaActual == kPantallaFinal1 ||
+                      PantallaActual == kPantallaFinal2;
+  char linea[512];
   std::snprintf(
       linea, sizeof linea,
-      "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d enemigos=%d congelacion=%d",
-      PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, NumEnemigos,
-      Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0);
+      "pantalla=%d cerrando=%d abriendo=%d telon=%.0f destino=%d fase=%d cargada=%d "
+      "pantallas=%d pantallaheroina=%d camara=%d x=%.2f y=%.2f estado=%d vidas=%d llaves=%d "
+      "fresas=%d fresasnivel=%d tienellave=%d enemigos=%d congelacion=%d jefe=%d vidajefe=%d "
+      "escena=%u zoom=%.2f,%.2f,%.2f volumen=%d idioma=%s completa=%d",
+      PantallaActual, Cerrando ? 1 : 0, Abriendo ? 1 : 0, PosTelon, Destino, FaseActual,
+      FaseCargada, NumPantallas, PantallaHeroina, Camara, Heroe ? Heroe->X : 0.0,
+      Heroe ? Heroe->Y : 0.0, Heroe ? Heroe->Estado : 0, Heroe ? Heroe->Vidas : 0,
+      Heroe ? Heroe->Llaves : 0, Heroe ? Heroe->Fresas : 0, Heroe ? Heroe->FresasNivel : 0,
+      Heroe && Heroe->TieneLlave ? 1 : 0, NumEnemigos,
+      Heroe && Heroe->Congelacion ? Heroe->TiempoCongelacion : 0, jefe ? jefe->EstadoJefe : -1,
+      jefe ? jefe->Vida : 0, escena ? Ticks() - TicksInicio : 0u, ZoomIzquierdo, ZoomDerecho,
+      ZoomJugar, Volumen, Idioma.c_str(), PantallaCompleta ? 1 : 0);
   return linea;
 }
 

@@ -1,8 +1,12 @@
 // The transition table: what happens under the covering curtain for each target code.
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "app/logotipo.h"
+#include "app/opciones.h"
 #include "app/pantallas.h"
+#include "engine/archivos.h"
 #include "engine/raton.h"
+#include "engine/sonido.h"
 #include "engine/video.h"
 #include "play/fase.h"
 #include "play/mundos.h"
@@ -10,6 +14,8 @@
 #include "screens/final.h"
 #include "screens/gameover.h"
 #include "screens/intro.h"
+#include "screens/mapa.h"
+#include "screens/presentacion.h"
 
 namespace {
 
@@ -20,51 +26,56 @@ void SituarRaton(int x, int y) {
 // Title: exit button or Escape.
 void Transicion0() {
   PantallaActual = kPantallaLogo;
+  LiberarPresentacion();
   Salir = true;
 }
 
 // Logo: time out or key.
 void Transicion1() {
   SituarRaton(320, 240);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarLogo();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
 }
 
 // Title: Tab or options button.
 void Transicion2() {
   SituarRaton(600, 400);
-  PantallaActual = kPantallaOpciones;
-  AbrirTelon();
+  LiberarPresentacion();
+  IniciarOpciones();
 }
 
 // Options: back button.
 void Transicion3() {
   SituarRaton(600, 400);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarOpciones();
+  IniciarPresentacion();
 }
 
 // Title: play.
 void Transicion4() {
   SituarRaton(320, 400);
+  LiberarPresentacion();
   FaseGanada = false;
   Heroe->Vidas = 3;
   Heroe->Fresas = 0;
   Heroe->Congelacion = false;
   Heroe->Escudo = false;
-  PantallaActual = kPantallaMapa;
-  AbrirTelon();
+  IniciarMapa();
 }
 
 // Map: back button or Escape.
 void Transicion5() {
   SituarRaton(40, 400);
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  LiberarMapa();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
+  TocarMusicaPresentacion();
 }
 
 // Map: level chosen.
 void Transicion6() {
+  LiberarMapa();
   EmpezarFase();
 }
 
@@ -72,8 +83,7 @@ void Transicion6() {
 void Transicion7() {
   LiberarMundoCargado();
   LiberarGraficosJuego();
-  PantallaActual = kPantallaMapa;
-  AbrirTelon();
+  IniciarMapa();
 }
 
 // Heroine: death with no lives left.
@@ -89,7 +99,10 @@ void Transicion9() {
   Heroe->Llaves = 0;
   Heroe->Fresas = 0;
   LiberarGameOver();
+  CargarPresentacion();  // the zooms and the typed digits keep their values
+  CargarSonidosPresentacion();
   PantallaActual = kPantallaTitulo;
+  TocarMusicaPresentacion();
   AbrirTelon();
 }
 
@@ -112,6 +125,7 @@ void Transicion11() {
 
 // Heroine: death with lives left.
 void Transicion12() {
+  IndiceVillano = 1;
   ReiniciarFase();
 }
 
@@ -119,8 +133,9 @@ void Transicion12() {
 void Transicion13() {
   LiberarMundo(1);
   LiberarFinal();
-  PantallaActual = kPantallaTitulo;
-  AbrirTelon();
+  IniciarPresentacion();
+  CargarSonidosPresentacion();
+  TocarMusicaPresentacion();
 }
 
 // Ending, first part: end of its time.

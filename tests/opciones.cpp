@@ -1,0 +1,152 @@
+#include "app/opciones.h"
+
+#include <gtest/gtest.h>
+
+#include "app/configuracion.h"
+#include "app/pantallas.h"
+#include "app/simulacion.h"
+#include "engine/grabadora.h"
+#include "engine/plataforma.h"
+#include "engine/sprite.h"
+#include "engine/video.h"
+#include "screens/botones.h"
+#include "screens/mapa.h"
+#include "screens/presentacion.h"
+#include "tests/datos_menus.h"
+
+namespace {
+// GIVEN the idle options screen, reached from the title with Tab, and no settings file yet.
+class Opciones_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    juego_.IrAlTitulo();
+    juego_.Pulsar({"tab"});
+    juego_.Frames(1);
+    juego_.Pulsar({});
+    juego_.Esperar();
+    ASSERT_EQ(PantallaActual, kPantallaOpciones);
+  }
+  void TearDown() override {
+    Idioma = std::string(1, 'I');  // a plain literal trips a false -Wrestrict
+    PantallaCompleta = false;
+    Volumen = 5;
+  }
+  void Clic(int x, int y) {
+    juego_.Pulsar({"click"}, std::make_pair(x, y));
+    juego_.Frames(1);
+    juego_.Pulsar({}, std::make_pair(600, 20));
+    juego_.Frames(5);  // past the wait between clicks
+  }
+  TJuegoMenus juego_;
+};
+}  // namespace
+
+TEST_F(Opciones_, DraggingAlongTheVolumeBarChangesTheVolumeWithoutRelease) {
+  const std::uint32_t clic = TicksClick;
+  const std::pair<int, int> pasos[] = {{300, 3}, {330, 4}, {420, 8}, {211, 0}, {260, 2}};
+  for (const auto& [x, volumen] : pasos) {
+    juego_.Pulsar({"click"}, std::make_pair(x, 170));
+    juego_.Frames(1);
+    EXPECT_EQ(Volumen, volumen) << x;
+  }
+  EXPECT_EQ(TicksClick, clic) << "the bar does not restart the wait";
+  juego_.Pulsar({}, std::make_pair(600, 20));
+  juego_.Frames(1);
+  EXPECT_EQ(RadioButton->X, 2 * 25 + 203);
+  EXPECT_EQ(RadioButton->Y, 155);
+}
+
+TEST_F(Opciones_, SettingsChangeAtOnceButReachTheFileOnlyThroughTheBackButton) {
+  Clic(420, 170);  // volume 8
+  Clic(400, 400);  // Spanish
+  Clic(400, 300);  // full screen
+  EXPECT_EQ(Volumen, 8);
+  EXPECT_EQ(Idioma, "E");
+  EXPECT_TRUE(PantallaCompleta);
+  EXPECT_NE(LineaEstado().find("volumen=8 idioma=E completa=1"), std::string::npos)
+      << LineaEstado();
+  EXPECT_FALSE(juego_.Ajustes());
+  Clic(590, 440);  // back
+  EXPECT_TRUE(Cerrando);
+  EXPECT_EQ(Destino, 3);
+  const std::string ini = juego_.Ajustes().value_or("");
+  EXPECT_NE(ini.find("IDIOMA=E"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("PANTALLA_COMPLETA=1"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("VOLUMEN=8"), std::string::npos) << ini;
+  juego_.Esperar();
+  EXPECT_EQ(PantallaActual, kPantallaTitulo);
+  EXPECT_EQ(Opciones, nullptr) << "the options' sprites are freed";
+}
+
+TEST_F(Opciones_, TheVideoModeSwitchRebuildsTheSpritesAndMovesTheMark) {
+  const int texturas = Grabadora()->TexturasVivas();
+  const TSprite* fondo = Opciones;
+  juego_.Pulsar({"click"}, std::make_pair(400, 300));
+  juego_.Frames(1);
+  EXPECT_TRUE(PantallaCompleta);
+  EXPECT_NE(Opciones, fondo) << "rebuilt";
+  EXPECT_EQ(Grabadora()->TexturasVivas(), texturas) << "nothing leaked, nothing missing";
+  const std::uint32_t clic = TicksClick;
+  juego_.Frames(10);  // held: full screen already, nothing more happens
+  EXPECT_EQ(TicksClick, clic);
+  const TColor marca{240, 240, 240};
+  juego_.Pulsar({}, std::make_pair(600, 20));
+  juego_.Frames(1);
+  EXPECT_EQ(juego_.Pixel(430, 270), marca);
+  EXPECT_EQ(juego_.Pixel(200, 270), kColorOpciones);
+  juego_.Pulsar({"click"}, std::make_pair(200, 300));
+  juego_.Frames(1);
+  EXPECT_FALSE(PantallaCompleta);
+  EXPECT_EQ(Grabadora()->TexturasVivas(), texturas);
+  juego_.Pulsar({}, std::make_pair(600, 20));
+  juego_.Frames(1);
+  EXPECT_EQ(juego_.Pixel(430, 270), kColorOpciones);
+  EXPECT_EQ(juego_.Pixel(200, 270), marca);
+}
+
+TEST_F(Opciones_, LanguageBoxesSwitchTheTitlePictureAtOnce) {
+  juego_.Pulsar({}, std::make_pair(600, 20));
+  juego_.Frames(1);
+  EXPECT_EQ(juego_.Pixel(300, 50), kColorTituloIngles);
+  juego_.Pulsar({"click"}, std::make_pair(400, 400));
+  juego_.Frames(1);
+  EXPECT_EQ(Idioma, "E");
+  EXPECT_EQ(juego_.Pixel(300, 50), kColorOpciones) << "hidden in the same frame";
+  juego_.Pulsar({"click"}, std::make_pair(200, 400));
+  juego_.Frames(3);
+  EXPECT_EQ(Idioma, "E") << "within 100 ms of the last click";
+  juego_.Frames(3);
+  EXPECT_EQ(Idioma, "I");
+  EXPECT_EQ(juego_.Pixel(300, 50), kColorTituloIngles);
+}
+
+// Clicks on the menus' buttons within their wait after the last accepted click are ignored.
+TEST(Menus, ClicksWithinTheWaitAfterTheLastOneAreIgnored) {
+  struct Caso {
+    int pantalla;  // reached from the title with this transition (0: the title itself)
+    std::pair<int, int> boton;
+    int destino;
+    std::uint32_t espera;  // ms
+  };
+  const Caso casos[] = {
+      {0, {40, 440}, 0, 100},  {0, {600, 440}, 2, 100}, {0, {320, 440}, 4, 100},
+      {2, {590, 440}, 3, 100}, {4, {320, 440}, 6, 800}, {4, {40, 440}, 5, 800},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.destino);
+    TJuegoMenus juego;
+    juego.IrAlTitulo();
+    if (c.pantalla) juego.Ir(c.pantalla);
+    const std::uint32_t t0 = Ticks();
+    TicksClick = t0;
+    juego.Pulsar({"click"}, c.boton);
+    int frames = 0;
+    while (!Cerrando && frames < 100) juego.Frames(1), ++frames;
+    ASSERT_TRUE(Cerrando);
+    EXPECT_EQ(Destino, c.destino);
+    EXPECT_GT(TicksClick - t0, c.espera);
+    EXPECT_LE(TicksClick - t0, c.espera + 20);
+    juego.Pulsar({});
+    Cerrando = false;  // no need to go on
+  }
+}
