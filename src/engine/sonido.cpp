@@ -50,7 +50,13 @@ TSonido::~TSonido() {
 }
 
 TMusica::~TMusica() {
-  if (Musica) Mix_FreeMusic(Musica);
+  if (!Musica) return;
+  // The mixer waits for a fade to end before it frees the music; a paused or stalled stream
+  // would never end it, so the wait is bounded to the fade's half second here.
+  for (int i = 0; i < 60 && Mix_FadingMusic() == MIX_FADING_OUT && !Mix_PausedMusic(); ++i)
+    SDL_Delay(10);
+  if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
+  Mix_FreeMusic(Musica);
 }
 
 TControlSonido::TControlSonido() {
