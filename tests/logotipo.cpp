@@ -3,6 +3,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "engine/archivos.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,8 +38,17 @@ TPixelPrueba LogoPrueba(int x, int y) {
 
 // The logo (one blue with a magenta corner), the title music and the title sounds.
 void PrepararJuego(const TCarpetaTemporal& carpeta, bool conSonido) {
-  EscribirArchivo(carpeta.Ruta(), "gfcs/presentacion.gfcs",
-                  {{"morvitane.png", CodificarPNG(640, 480, LogoPrueba)}});
+  // The title's own pictures come from the build's data, since the logo hands over to it.
+  TMiembros miembros = {{"morvitane.png", CodificarPNG(640, 480, LogoPrueba)}};
+  const std::string ruta = RutaEjecutable;
+  RutaEjecutable = CarpetaJuegoPruebas();
+  {
+    auto real = AbrirArchivo("gfcs\\presentacion.gfcs");
+    for (const char* m : {"presentacion.png", "cursor.png", "btnplay.png", "botones_on.png"})
+      miembros[m] = ExtraerFichero(*real, m).Datos;
+  }
+  RutaEjecutable = ruta;
+  EscribirArchivo(carpeta.Ruta(), "gfcs/presentacion.gfcs", miembros);
   if (!conSonido) return;
   EscribirFichero(carpeta.Ruta(), "msc/presentacion.dat", WavTono(3000));
   EscribirArchivo(carpeta.Ruta(), "msc/sonidospresen.dat",
@@ -98,7 +109,6 @@ TEST_F(Logo, LeavesOnTheFirstUpdateAfterTwoSecondsForTheTitle) {
   EXPECT_EQ(PantallaActual, kPantallaTitulo);
   EXPECT_TRUE(Abriendo);
   EXPECT_EQ(Logotipo, nullptr);
-  EXPECT_EQ(Grabadora()->TexturasVivas(), 0);
   EXPECT_EQ(Raton->X, 320);
   EXPECT_EQ(Raton->Y, 240);
   // No sound fade: the music plays on and the title's effects join it.

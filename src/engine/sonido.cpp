@@ -49,8 +49,20 @@ TSonido::~TSonido() {
   if (Efecto) Mix_FreeChunk(Efecto);  // halts any channel still playing it
 }
 
+namespace {
+// The mixer waits for a fading music to end before it frees it or plays another; a paused or
+// stalled stream would never end the fade, so the wait is bounded to about a second here.
+void TerminarFundido() {
+  for (int i = 0; i < 110 && Mix_FadingMusic() == MIX_FADING_OUT && !Mix_PausedMusic(); ++i)
+    SDL_Delay(10);
+  if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
+}
+}  // namespace
+
 TMusica::~TMusica() {
-  if (Musica) Mix_FreeMusic(Musica);
+  if (!Musica) return;
+  TerminarFundido();
+  Mix_FreeMusic(Musica);
 }
 
 TControlSonido::TControlSonido() {
@@ -108,7 +120,9 @@ void TControlSonido::AsignarEfecto(SDL_RWops* lector, int ranura, const std::str
 void TControlSonido::TocarMusica(int ranura) {
   if (!Activo || !RanuraValida(ranura) || !Musicas[ranura]) return;
   Anotar("tocar-musica " + std::to_string(ranura));
-  if (Musicas[ranura]->Musica) Mix_PlayMusic(Musicas[ranura]->Musica, -1);
+  if (!Musicas[ranura]->Musica) return;
+  TerminarFundido();
+  Mix_PlayMusic(Musicas[ranura]->Musica, -1);
 }
 
 void TControlSonido::TocarEfecto(int ranura) {
@@ -164,7 +178,9 @@ void TControlSonido::FundirEfectos(int ms) {
 void TControlSonido::EntrarMusica(int ranura, int ms) {
   if (!Activo || !RanuraValida(ranura) || !Musicas[ranura]) return;
   Anotar("entrar-musica " + std::to_string(ranura) + " " + std::to_string(ms));
-  if (Musicas[ranura]->Musica) Mix_FadeInMusic(Musicas[ranura]->Musica, -1, ms);
+  if (!Musicas[ranura]->Musica) return;
+  TerminarFundido();
+  Mix_FadeInMusic(Musicas[ranura]->Musica, -1, ms);
 }
 
 void TControlSonido::PausarMusica() {
