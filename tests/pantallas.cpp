@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/simulacion.h"
 #include "engine/grabadora.h"
 #include "engine/video.h"
+#include "play/rejilla.h"
 
 namespace {
 int actualizaciones = 0;
@@ -103,16 +105,30 @@ TEST_F(Telon, LeftAltF4EndsTheLoopAfterTheFrameIsShown) {
 TEST(Guion, ReadsRangesMouseAndShots) {
   std::string error;
   const auto g = LeerGuion(
-      "# walk then jump\n10-20 right\n15 space mouse=300,200 click\nshot 20 a.png\n", error);
+      "# walk then jump\nfase 4\n10-20 right\n15 space mouse=300,200 click\nshot 20 a.png\n",
+      error);
   ASSERT_TRUE(g) << error;
   EXPECT_EQ(g->Frames, 20);
+  EXPECT_EQ(g->Fase, 4);
   EXPECT_EQ(g->Entrada(9).Teclas.size(), 0u);
   EXPECT_EQ(g->Entrada(15).Teclas.size(), 3u);
   EXPECT_EQ(g->Entrada(15).Raton, std::make_pair(300, 200));
   EXPECT_FALSE(g->Entrada(16).Raton);
-  for (const char* malo :
-       {"5 jump\n", "7-3 up\n", "shot x\n", "1 mouse=700,1\n", "shot 1 ../a\n"}) {
+  for (const char* malo : {"5 jump\n", "7-3 up\n", "shot x\n", "1 mouse=700,1\n", "shot 1 ../a\n",
+                           "fase 0\n", "fase 32\n", "fase\n"}) {
     EXPECT_FALSE(LeerGuion(malo, error)) << malo;
     EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
   }
+}
+
+TEST(Guion, FaseClosesTheCurtainOnTheChosenLevel) {
+  IniciarSimulacion(CarpetaJuegoPruebas());
+  PedirFase(2);
+  EXPECT_EQ(Destino, 6);
+  EXPECT_TRUE(Cerrando);
+  FramesSimulados(40);
+  EXPECT_EQ(PantallaActual, kPantallaJuego);
+  EXPECT_EQ(FaseActual, 2);
+  EXPECT_EQ(FaseCargada, 2);
+  FinalizarSimulacion();
 }

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "app/configuracion.h"
+#include "app/pantallas.h"
 #include "engine/joystick.h"
 #include "engine/raton.h"
 #include "engine/teclado.h"
@@ -68,6 +70,10 @@ std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error) {
       if (p.size() != 2 || !LeerEntero(p[1], g.Frames) || g.Frames < 1)
         return fallo("expected 'frames N'");
       framesDados = true;
+    } else if (p[0] == "fase") {
+      // 32 and 33 are scenery: they have no door and would never end.
+      if (p.size() != 2 || !LeerEntero(p[1], g.Fase) || g.Fase < 1 || g.Fase > 31)
+        return fallo("expected 'fase N' with N in 1..31");
     } else if (p[0] == "shot") {
       TCaptura c;
       if (p.size() < 2 || p.size() > 3 || !LeerEntero(p[1], c.Frame) || c.Frame < 1)
@@ -139,4 +145,10 @@ void AplicarEntrada(const TEntradaFrame& e) {
   }
   Raton->BotonIzquierdo = h("click");
   Raton->BotonDerecho = h("rclick");
+}
+
+void PedirFase(int fase) {
+  FaseActual = fase;
+  Destino = 6;
+  CerrarTelon(true);
 }

@@ -5,6 +5,8 @@
 //   frames N                 run N frames (default: the last frame named, or 1)
 //   A[-B] name name ...      hold these from frame A to frame B (inclusive; B defaults to A)
 //   shot A [file.png]        write a screenshot after frame A is drawn
+//   fase N                   before frame 1, choose level N (1..31) and close the curtain
+//                            towards it as the world map does
 // Names: up down left right space return ctrl alt shift escape tab a s z x p f1..f12 0..9
 //        (keypad digits share the main row's), joy-up joy-down joy-left joy-right joy0..joy9,
 //        mouse=X,Y (the pointer, kept until moved again), click (left button), rclick.
@@ -26,6 +28,7 @@ struct TCaptura {
 
 struct TGuion {
   int Frames = 1;
+  int Fase = 0;  // 0: the game starts as usual
   std::vector<TCaptura> Capturas;
   // Held names and mouse positions per frame range.
   struct TTramo {
@@ -44,3 +47,7 @@ std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error);
 // Sets the keyboard, joystick and mouse objects to exactly what is held (the mouse keeps its
 // position when the frame names none).
 void AplicarEntrada(const TEntradaFrame& entrada);
+
+// What the world map does when a level is chosen: FaseActual = fase, then transition 6 under a
+// closing curtain with the sound fade.
+void PedirFase(int fase);

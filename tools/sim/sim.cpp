@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   IniciarSimulacion(juego);
+  if (guion->Fase) PedirFase(guion->Fase);
   int frame = 1;
   for (; frame <= guion->Frames && !Salir; ++frame) {
     AplicarEntrada(guion->Entrada(frame));
