@@ -23,6 +23,8 @@ double SegundosCPU() {
 int main(int argc, char** argv) {
   const double segundos = argc > 1 ? std::atof(argv[1]) : 10.0;
   IniciarSDL("Tobolino");
+  // The data lies in the game folder, not beside this program.
+  if (const char* juego = std::getenv("TOBOLINO_JUEGO")) RutaEjecutable = juego;
   if (!Salir) IniciarVideo(640, 480);
   if (Salir) return 1;
   CrearDispositivos();

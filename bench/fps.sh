@@ -5,4 +5,5 @@ set -eu
 cd "$(dirname "$0")/.."
 segundos=${1:-10}
 export SDL_AUDIODRIVER=dummy
+export TOBOLINO_JUEGO="$PWD/build/juego/"
 exec xvfb-run -a -s "-screen 0 1024x768x24 +extension GLX" build/bin/bucle_frames "$segundos"

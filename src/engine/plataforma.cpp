@@ -3,25 +3,39 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 bool relojVirtual = false;
 std::uint32_t ticksVirtuales = 0;
 bool sinVentana = false;
 std::vector<std::string> mensajes;
+
+using Reloj = std::chrono::steady_clock;
+const Reloj::time_point origen = Reloj::now();
+
+std::uint32_t TicksReales() {
+  const auto pasado = std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - origen);
+  return static_cast<std::uint32_t>(pasado.count());
+}
 }  // namespace
 
 std::uint32_t Ticks() {
-  return relojVirtual ? ticksVirtuales : SDL_GetTicks();
+  return relojVirtual ? ticksVirtuales : TicksReales();
 }
 
 void Dormir(std::uint32_t ms) {
-  if (relojVirtual)
+  if (relojVirtual) {
     ticksVirtuales += ms;
-  else
-    SDL_Delay(ms);
+    return;
+  }
+  // Wake on the tick boundary rather than ms after an arbitrary point inside the current tick:
+  // a plain delay lands a millisecond late every few frames and the game runs near 49 fps.
+  const auto destino = origen + std::chrono::milliseconds(std::uint64_t{TicksReales()} + ms);
+  std::this_thread::sleep_until(destino);
 }
 
 void UsarRelojVirtual(std::uint32_t inicio) {

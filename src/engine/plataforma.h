@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// Millisecond tick counter: SDL's, or the virtual clock when one is in use.
+// Millisecond tick counter: the steady clock's since start, or the virtual clock when one is in
+// use.
 std::uint32_t Ticks();
-// Sleeps; on the virtual clock it advances the clock instead.
+// Sleeps until the tick counter has moved on by ms; on the virtual clock it advances the clock.
 void Dormir(std::uint32_t ms);
 
 // The virtual clock starts at `inicio` and moves only by AvanzarReloj or Dormir.
