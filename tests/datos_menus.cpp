@@ -14,6 +14,7 @@
 #include "screens/mapa.h"
 #include "screens/presentacion.h"
 #include "tests/imagen_memoria.h"
+#include "tests/muestras.h"
 
 namespace fs = std::filesystem;
 
@@ -65,15 +66,6 @@ void Fichero(const std::string& ruta, const std::vector<std::uint8_t>& datos) {
              static_cast<std::streamsize>(datos.size()));
 }
 
-// Links every file of the build's game folder, so the other screens find their data.
-void EnlazarDatos(const std::string& origen, const std::string& destino) {
-  for (const char* sub : {"gfcs", "msc", "dat"}) {
-    fs::create_directories(destino + sub);
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(origen + sub, ec))
-      fs::create_symlink(e.path(), destino + sub + "/" + e.path().filename().string(), ec);
-  }
-}
 }  // namespace
 
 TJuegoMenus::TJuegoMenus() {

@@ -3,12 +3,10 @@
 #include "actors/grumbolt.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
@@ -16,10 +14,12 @@
 #include "actors/heroe.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
+#include "datos_escenas.h"
 #include "engine/azar.h"
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
+#include "engine/video.h"
 #include "escenario.h"
 #include "play/fase.h"
 #include "play/mundos.h"
@@ -116,16 +116,6 @@ std::vector<std::pair<int, int>> Cocos(int pantalla) {
     for (int r = 1; r <= 12; ++r)
       if (Rejilla[pantalla].CapaObjetos[c][r] == 73) v.emplace_back(c, r);
   return v;
-}
-
-// Whether the game folder's archive holds these members (names are readable without the key).
-bool ArchivoCon(const std::string& ruta, std::initializer_list<const char*> miembros) {
-  zip_t* zip = zip_open((CarpetaJuegoPruebas() + ruta).c_str(), ZIP_RDONLY, nullptr);
-  if (!zip) return false;
-  bool todos = true;
-  for (const char* m : miembros) todos = todos && zip_name_locate(zip, m, 0) >= 0;
-  zip_discard(zip);
-  return todos;
 }
 
 bool Muriendo() {
@@ -699,20 +689,16 @@ TEST(Jefe, AWholeFightThreeCoconutsDroppedByInputAndTheEnding) {
   EXPECT_EQ(Destino, 11);
   EXPECT_NE(LineaEstado().find("jefe=3 vidajefe=0"), std::string::npos) << LineaEstado();
 
-  // The ending loads its pictures, its scenery (level 32) and the castle world's pictures; while
-  // the build lacks any of them, the fight's part ends here.
-  if (!ArchivoCon("gfcs/final.gfcs", {"tobolino.png", "tobolinoes_mini.png", "finales.png"}) ||
-      !ArchivoCon("dat/pantallas.dat", {"f32.fas"}) ||
-      !ArchivoCon("gfcs/grumbolt.gfcs", {"fondo_grumbolt.png", "piezas_grumbolt.png"})) {
-    std::printf("the ending's data is not in this build yet\n");
-    return;
-  }
-  while (Cerrando && frames < 16000) {
-    a.e.Frame();
-    ++frames;
-  }
-  EXPECT_EQ(PantallaActual, kPantallaFinal1);
+  // On to the ending: its pictures, the castle's scenery (level 32) and world 6's pictures, with
+  // whatever of them this build still lacks made from world 1's.
+  const TDatosEscenas datos;
+  RutaEjecutable = datos.Ruta();
+  ASSERT_TRUE(FramesHasta([] { return PantallaQuieta(kPantallaFinal1); }, 100));
+  EXPECT_EQ(FaseCargada, 32);
+  EXPECT_EQ(Heroe->Sprite->X, 550);
   a.e.Frames(40);
   EXPECT_EQ(PantallaActual, kPantallaFinal1);
-  EXPECT_NE(LineaEstado().find("pantalla=6"), std::string::npos) << LineaEstado();
+  EXPECT_NE(LineaEstado().find("pantalla=6 "), std::string::npos) << LineaEstado();
+  EXPECT_NE(LineaEstado().find("escena=" + std::to_string(RelojEscena())), std::string::npos);
+  EXPECT_GT(RelojEscena(), 800u);
 }

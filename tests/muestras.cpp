@@ -1,6 +1,7 @@
 #include "muestras.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +72,39 @@ void EscribirArchivo(const std::string& carpeta, const std::string& relativa,
                      const TMiembros& miembros) {
   const fs::path ruta = fs::path(carpeta) / relativa;
   fs::create_directories(ruta.parent_path());
+  fs::remove(ruta);  // a link to the build's data stays untouched
   std::string error;
   EXPECT_TRUE(EscribirArchivoZip(ruta.string(), miembros, ClaveArchivos(), error)) << error;
+}
+
+void EnlazarDatos(const std::string& origen, const std::string& destino) {
+  for (const char* sub : {"gfcs", "msc", "dat"}) {
+    fs::create_directories(destino + sub);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(origen + sub, ec))
+      fs::create_symlink(e.path(), destino + sub + "/" + e.path().filename().string(), ec);
+  }
+}
+
+TMiembros LeerArchivoJuego(const std::string& ruta) {
+  TMiembros miembros;
+  zip_t* zip = zip_open(ruta.c_str(), ZIP_RDONLY, nullptr);
+  EXPECT_NE(zip, nullptr) << ruta;
+  if (!zip) return miembros;
+  zip_set_default_password(zip, ClaveArchivos().c_str());
+  const zip_int64_t n = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    zip_stat_t st;
+    zip_file_t* f = zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st) == 0
+                        ? zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0)
+                        : nullptr;
+    EXPECT_NE(f, nullptr) << ruta << " member " << i;
+    if (!f) continue;
+    std::vector<std::uint8_t>& datos = miembros[st.name];
+    datos.resize(st.size);
+    EXPECT_EQ(zip_fread(f, datos.data(), st.size), static_cast<zip_int64_t>(st.size)) << st.name;
+    zip_fclose(f);
+  }
+  zip_discard(zip);
+  return miembros;
 }

@@ -1,5 +1,5 @@
 // Small generated data for tests: WAV tones, files and password-protected archives in a game
-// folder, environment variables set for one scope.
+// folder, game folders made from the build's, environment variables set for one scope.
 #pragma once
 
 #include <cstdint>
@@ -30,3 +30,9 @@ void EscribirFichero(const std::string& carpeta, const std::string& relativa,
 // A password-protected archive of the game at carpeta + relativa ("gfcs/presentacion.gfcs").
 void EscribirArchivo(const std::string& carpeta, const std::string& relativa,
                      const TMiembros& miembros);
+
+// Links every file of the game folder `origen` into `destino` (both ending with '/'), so that a
+// test's own game folder finds the build's data; replace a link with EscribirArchivo.
+void EnlazarDatos(const std::string& origen, const std::string& destino);
+// Every member of a game archive (a file path), decrypted with the build's password.
+TMiembros LeerArchivoJuego(const std::string& ruta);

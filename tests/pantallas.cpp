@@ -114,8 +114,16 @@ TEST(Guion, ReadsRangesMouseAndShots) {
   EXPECT_EQ(g->Entrada(15).Teclas.size(), 3u);
   EXPECT_EQ(g->Entrada(15).Raton, std::make_pair(300, 200));
   EXPECT_FALSE(g->Entrada(16).Raton);
-  for (const char* malo : {"5 jump\n", "7-3 up\n", "shot x\n", "1 mouse=700,1\n", "shot 1 ../a\n",
-                           "fase 0\n", "fase 32\n", "fase\n"}) {
+  EXPECT_EQ(g->Destino, 0);
+  EXPECT_EQ(g->Idioma, "");
+  const auto d = LeerGuion("destino 14\nidioma E\nshot 3\n", error);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->Destino, 14);
+  EXPECT_EQ(d->Idioma, "E");
+  EXPECT_FALSE(LeerGuion("fase 2\ndestino 8\n", error));
+  for (const char* malo :
+       {"5 jump\n", "7-3 up\n", "shot x\n", "1 mouse=700,1\n", "shot 1 ../a\n", "fase 0\n",
+        "fase 32\n", "fase\n", "destino 6\n", "destino\n", "idioma es\n"}) {
     EXPECT_FALSE(LeerGuion(malo, error)) << malo;
     EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
   }

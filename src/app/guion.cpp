@@ -74,6 +74,14 @@ std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error) {
       // 32 and 33 are scenery: they have no door and would never end.
       if (p.size() != 2 || !LeerEntero(p[1], g.Fase) || g.Fase < 1 || g.Fase > 31)
         return fallo("expected 'fase N' with N in 1..31");
+    } else if (p[0] == "destino") {
+      if (p.size() != 2 || !LeerEntero(p[1], g.Destino) ||
+          (g.Destino != 8 && g.Destino != 11 && g.Destino != 14))
+        return fallo("expected 'destino N' with N 8, 11 or 14");
+    } else if (p[0] == "idioma") {
+      if (p.size() != 2 || (p[1] != "E" && p[1] != "I"))
+        return fallo("expected 'idioma E' or 'idioma I'");
+      g.Idioma = p[1];
     } else if (p[0] == "shot") {
       TCaptura c;
       if (p.size() < 2 || p.size() > 3 || !LeerEntero(p[1], c.Frame) || c.Frame < 1)
@@ -103,6 +111,7 @@ std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error) {
       ultimo = std::max(ultimo, t.Hasta);
       g.Tramos.push_back(t);
     }
+    if (g.Fase && g.Destino) return fallo("'fase' and 'destino' exclude each other");
   }
   if (!framesDados) g.Frames = ultimo;
   return g;
@@ -151,4 +160,9 @@ void PedirFase(int fase) {
   FaseActual = fase;
   Destino = 6;
   CerrarTelon(true);
+}
+
+void PedirTransicion(int destino) {
+  Destino = destino;
+  CerrarTelon(destino != 14);
 }

@@ -7,6 +7,9 @@
 //   shot A [file.png]        write a screenshot after frame A is drawn
 //   fase N                   before frame 1, choose level N (1..31) and close the curtain
 //                            towards it as the world map does
+//   destino N                before frame 1, close the curtain towards transition N as the screen
+//                            that asks for it does: 8 game over, 11 the ending, 14 its second part
+//   idioma E|I               the language for the run, as if chosen on the options screen
 // Names: up down left right space return ctrl alt shift escape tab a s z x p f1..f12 0..9
 //        (keypad digits share the main row's), joy-up joy-down joy-left joy-right joy0..joy9,
 //        mouse=X,Y (the pointer, kept until moved again), click (left button), rclick.
@@ -28,7 +31,9 @@ struct TCaptura {
 
 struct TGuion {
   int Frames = 1;
-  int Fase = 0;  // 0: the game starts as usual
+  int Fase = 0;        // 0: the game starts as usual
+  int Destino = 0;     // 0: none; else 8, 11 or 14
+  std::string Idioma;  // "": the settings' language
   std::vector<TCaptura> Capturas;
   // Held names and mouse positions per frame range.
   struct TTramo {
@@ -51,3 +56,7 @@ void AplicarEntrada(const TEntradaFrame& entrada);
 // What the world map does when a level is chosen: FaseActual = fase, then transition 6 under a
 // closing curtain with the sound fade.
 void PedirFase(int fase);
+
+// What the screen that asks for transition 8, 11 or 14 does: Destino, then the closing curtain,
+// with the sound fade but for 14.
+void PedirTransicion(int destino);

@@ -18,11 +18,11 @@
 int PasosVillano[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};
 int IndiceVillano = 0;
 int ContadorVillano = 0;
+TSprite* SpriteVillano = nullptr;
+TSprite* SpriteIdea = nullptr;
 
 namespace {
 TSprite* Amiguitos = nullptr;  // "TobolinoesMini"
-TSprite* Idea = nullptr;       // "IdeaGrumbolt"
-TSprite* Villano = nullptr;    // "SprGrumbolt"
 
 void Efecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
@@ -33,7 +33,7 @@ void PasoVillano(int desplazamiento) {
     ContadorVillano = 0;
     if (++IndiceVillano > 8) IndiceVillano = 1;
   }
-  Villano->TexturaElegida = PasosVillano[IndiceVillano] + desplazamiento;
+  SpriteVillano->TexturaElegida = PasosVillano[IndiceVillano] + desplazamiento;
 }
 
 void Terminar() {
@@ -56,17 +56,17 @@ void CargarIntro() {
   Amiguitos->AgregarTextura(0, 0, 256, 256, 0, 0, 204, 240);
   Amiguitos->AgregarTextura(0, 240, 256, 128, 0, 0, 204, 95);
   Amiguitos->LiberarImagen();
-  Idea = new TSprite("IdeaGrumbolt", false, 170, 111, 0, 0);
-  CargarImagen(*archivo, "idea_grumbolt.png", Idea, false, 0, 0);
-  Idea->AgregarTextura(0, 0, 256, 128, 0, 0, 170, 111);
-  Idea->LiberarImagen();
+  SpriteIdea = new TSprite("IdeaGrumbolt", false, 170, 111, 0, 0);
+  CargarImagen(*archivo, "idea_grumbolt.png", SpriteIdea, false, 0, 0);
+  SpriteIdea->AgregarTextura(0, 0, 256, 128, 0, 0, 170, 111);
+  SpriteIdea->LiberarImagen();
   // One texture per cell, so the script picks his picture by texture number.
-  Villano = new TSprite("SprGrumbolt", false, 611, 577, 122, 144);
-  CargarImagen(*archivo, "grumbolt.png", Villano, true, 122, 144);
+  SpriteVillano = new TSprite("SprGrumbolt", false, 611, 577, 122, 144);
+  CargarImagen(*archivo, "grumbolt.png", SpriteVillano, true, 122, 144);
   for (int i = 0; i <= 3; ++i)
     for (int j = 0; j <= 4; ++j)
-      Villano->AgregarTextura(122 * j, 144 * i, 128, 256, 0, 0, 122, 144);
-  Villano->LiberarImagen();
+      SpriteVillano->AgregarTextura(122 * j, 144 * i, 128, 256, 0, 0, 122, 144);
+  SpriteVillano->LiberarImagen();
 }
 
 void CargarSonidosIntro() {
@@ -81,9 +81,9 @@ void IniciarIntro() {
   PantallaActual = kPantallaIntro;
   CargarFase(33, true, false);
   ContadorVillano = 0;
-  Idea->X = 380;
-  Idea->Y = 80;
-  Idea->Visible = false;
+  SpriteIdea->X = 380;
+  SpriteIdea->Y = 80;
+  SpriteIdea->Visible = false;
   TicksInicio = Ticks();
   for (int i = 1; i <= kNumAmigos; ++i) {
     TAmigo& a = Amigos[i];
@@ -98,9 +98,9 @@ void IniciarIntro() {
     a.MaxBrincos = 5;
     a.Visible = true;
   }
-  Villano->X = 650;
-  Villano->Y = 195;
-  Villano->FrameX = Villano->FrameY = 0;
+  SpriteVillano->X = 650;
+  SpriteVillano->Y = 195;
+  SpriteVillano->FrameX = SpriteVillano->FrameY = 0;
   Heroe->Sprite->X = -70;
   Heroe->Sprite->Y = 270;
   Heroe->Sprite->FrameY = 0;
@@ -116,8 +116,8 @@ void IniciarIntro() {
 void LiberarIntro() {
   Liberar(Heroe->Sprite);
   Liberar(Amiguitos);
-  Liberar(Idea);
-  Liberar(Villano);
+  Liberar(SpriteIdea);
+  Liberar(SpriteVillano);
 }
 
 void ActualizarIntro() {
@@ -149,29 +149,29 @@ void ActualizarIntro() {
   for (int i = 1; i <= kNumAmigos; ++i) BotarAmigo(Amigos[i], true);
 
   if (t > 3000 && t < 7000) {
-    if (Villano->X > 500) {
-      Villano->X -= 2;
+    if (SpriteVillano->X > 500) {
+      SpriteVillano->X -= 2;
       PasoVillano(6);
     } else if (t > 5000 && t < 8000) {
-      Villano->TexturaElegida = 16;
+      SpriteVillano->TexturaElegida = 16;
       if (t > 5000 && t < 5050) Efecto(14);
-      Idea->Visible = true;
+      SpriteIdea->Visible = true;
     }
   }
   if (t > 8000 && t < 11000) {
-    Idea->Visible = false;
-    if (Villano->X > 50) {
-      Villano->X -= 3;
+    SpriteIdea->Visible = false;
+    if (SpriteVillano->X > 50) {
+      SpriteVillano->X -= 3;
       PasoVillano(6);
       for (int i = 1; i <= kNumAmigos; ++i)
-        if (Villano->X <= static_cast<int>(Amigos[i].X) + 20 && Amigos[i].Visible) {
+        if (SpriteVillano->X <= static_cast<int>(Amigos[i].X) + 20 && Amigos[i].Visible) {
           Amigos[i].Visible = false;
           Efecto(15);
         }
     }
   }
-  if (t > 11000 && Villano->X < 1000) {
-    Villano->X += 5;
+  if (t > 11000 && SpriteVillano->X < 1000) {
+    SpriteVillano->X += 5;
     PasoVillano(1);
   }
   if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1])
@@ -190,7 +190,7 @@ void DibujarIntro() {
       Amiguitos->FrameY = Amigos[i].Fila;
       Amiguitos->Dibujar();
     }
-  if (Idea && Idea->Visible) Idea->Dibujar();
+  if (SpriteIdea && SpriteIdea->Visible) SpriteIdea->Dibujar();
   if (Heroe->Sprite) Heroe->Sprite->Dibujar();
-  if (Villano) Villano->Dibujar();
+  if (SpriteVillano) SpriteVillano->Dibujar();
 }

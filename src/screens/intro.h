@@ -7,6 +7,10 @@ extern int PasosVillano[9];  // 0..8
 extern int IndiceVillano;    // 1..8 once walking
 extern int ContadorVillano;  // 0..4
 
+class TSprite;
+extern TSprite* SpriteVillano;  // "SprGrumbolt": one texture per cell of his sheet
+extern TSprite* SpriteIdea;     // "IdeaGrumbolt": its Visible says whether it is shown
+
 void IniciarIntro();
 void CargarIntro();
 void CargarSonidosIntro();

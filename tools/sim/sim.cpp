@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/simulacion.h"
 #include "engine/grabadora.h"
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   IniciarSimulacion(juego);
+  if (!guion->Idioma.empty()) Idioma = guion->Idioma;
   if (guion->Fase) PedirFase(guion->Fase);
+  if (guion->Destino) PedirTransicion(guion->Destino);
   int frame = 1;
   for (; frame <= guion->Frames && !Salir; ++frame) {
     AplicarEntrada(guion->Entrada(frame));
