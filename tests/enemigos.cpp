@@ -2,6 +2,7 @@
 // turns, drawing, the hourglass freeze, and what touching them does to the heroine.
 #include "actors/enemigos.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,10 @@
 #include "app/pantallas.h"
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "muestras.h"
 #include "play/mundos.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
@@ -292,6 +295,25 @@ TEST(Enemigos, FrogHopsAbout99PixelsIn39FramesAndRests500ms) {
       EXPECT_EQ(rana.YReal, 370) << "sits";
     }
     EXPECT_EQ(rana.X, 160);
+  }
+}
+
+// The spring sound of a hop is heard only while the frog is on the picture.
+TEST(Enemigos, FrogSpringSoundsOnlyOnThePicture) {
+  const std::vector<std::uint8_t> wav = WavTono(50);
+  for (const int pantalla : {1, 2}) {
+    TEscenario e(DosPantallas(), {{pantalla, 12, 10, 20}});
+    ASSERT_TRUE(Sonido && Sonido->Activo);
+    Sonido->AsignarEfecto(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 18,
+                          "muelle.wav");
+    BorrarRegistroSonido();
+    e.Frames(200);  // several hops
+    const auto& eventos = RegistroSonido().Eventos;
+    const auto saltos = std::count(eventos.begin(), eventos.end(), "tocar-efecto 18");
+    if (pantalla == 1)
+      EXPECT_GE(saltos, 2) << "a hop on the picture";
+    else
+      EXPECT_EQ(saltos, 0) << "a hop off the picture";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/opciones.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "app/configuracion.h"
@@ -7,6 +8,7 @@
 #include "app/simulacion.h"
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "screens/botones.h"
@@ -118,6 +120,28 @@ TEST_F(Opciones_, LanguageBoxesSwitchTheTitlePictureAtOnce) {
   juego_.Frames(3);
   EXPECT_EQ(Idioma, "I");
   EXPECT_EQ(juego_.Pixel(300, 50), kColorTituloIngles);
+}
+
+TEST(Menus, TabToTheOptionsAndBackKeepsTheTitleMusicPlaying) {
+  TJuegoMenus juego;
+  juego.IrAlTitulo();
+  ASSERT_EQ(RegistroSonido().Musicas[1], "msc\\presentacion.dat");
+  const TMusica* musica = Sonido->Musicas[1];
+  BorrarRegistroSonido();
+  juego.Pulsar({"tab"});
+  juego.Frames(1);
+  juego.Pulsar({});
+  juego.Esperar();
+  ASSERT_EQ(PantallaActual, kPantallaOpciones);
+  juego.Pulsar({"click"}, std::make_pair(590, 440));  // back
+  juego.Frames(1);
+  juego.Pulsar({}, std::make_pair(600, 20));
+  juego.Esperar();
+  ASSERT_EQ(PantallaActual, kPantallaTitulo);
+  for (const std::string& e : RegistroSonido().Eventos)
+    EXPECT_EQ(e.find("musica"), std::string::npos) << e;
+  EXPECT_EQ(Sonido->Musicas[1], musica);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 // Clicks on the menus' buttons within their wait after the last accepted click are ignored.

@@ -1,20 +1,26 @@
-// A level played through the real frame functions with the real pictures: walking, a jump over a
+// Levels played through the real frame functions with the real pictures: walking, a jump over a
 // gap, a spring, a strawberry and the key, a fall off the level and the replay on the same screen
 // with the taken items still gone, then the door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
+#include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
 #include "engine/grabadora.h"
+#include "engine/sprite.h"
 #include "play/fase.h"
+#include "play/mundos.h"
+#include "play/plataformas.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
 #include "tools/forja/fuente_niveles.h"
@@ -33,19 +39,20 @@ void Sostener(const std::vector<std::string>& teclas) {
   AplicarEntrada(e);
 }
 
-class Partida : public ::testing::Test {
+// Plays a level source of tests/datos as level 2; screenshots go to build/tests/<carpeta>/.
+class PartidaDeNivel : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::ifstream f(std::string(TOBOLINO_DIR_FUENTES) + "/tests/datos/nivel_partida.txt");
+  void Empezar(const std::string& fuente, const std::string& carpeta) {
+    std::ifstream f(std::string(TOBOLINO_DIR_FUENTES) + "/tests/datos/" + fuente);
     std::stringstream texto;
     texto << f.rdbuf();
     TNivelCompilado nivel;
     std::string error;
-    ASSERT_TRUE(CompilarNivel(texto.str(), "nivel_partida.txt", nivel, error)) << error;
+    ASSERT_TRUE(CompilarNivel(texto.str(), fuente, nivel, error)) << error;
     miembros.clear();
     for (const auto& [nombre, bytes] : nivel.Miembros) miembros[nombre] = bytes;
     lector_ = SustituirLectorNiveles(LeerMiembro);
-    carpeta_ = std::filesystem::path(TOBOLINO_DIR_JUEGO).parent_path() / "tests" / "partida";
+    carpeta_ = std::filesystem::path(TOBOLINO_DIR_JUEGO).parent_path() / "tests" / carpeta;
     std::filesystem::create_directories(carpeta_);
     IniciarSimulacion(CarpetaJuegoPruebas());
     FaseActual = 2;
@@ -78,6 +85,26 @@ class Partida : public ::testing::Test {
   TLectorNiveles lector_ = nullptr;
   std::filesystem::path carpeta_;
 };
+
+class Partida : public PartidaDeNivel {
+ protected:
+  void SetUp() override { Empezar("nivel_partida.txt", "partida"); }
+};
+
+class Bestiario : public PartidaDeNivel {
+ protected:
+  void SetUp() override { Empezar("nivel_bestiario.txt", "bestiario"); }
+  void TearDown() override {
+    PartidaDeNivel::TearDown();
+    for (TSprite** s : {&SpriteRana, &SpritePeluso, &SpriteFantasma}) Liberar(*s);
+  }
+};
+
+bool Dibujado(const TSprite* s) {
+  const unsigned id = s->Texturas[1]->IdTextura;
+  const auto& frame = Grabadora()->UltimoFrame();
+  return std::any_of(frame.begin(), frame.end(), [id](const auto& d) { return d.Textura == id; });
+}
 }  // namespace
 
 TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
@@ -139,4 +166,49 @@ TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
       {}, [] { return Cerrando; }, 400));
   EXPECT_EQ(Destino, 7);
   EXPECT_EQ(FasesSuperadas, 2);
+}
+
+// Every kind of creature, a platform of every letter, the bubble and the hourglass on world 1's
+// pictures; the screenshots are there to be looked at.
+TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
+  // The kinds that world 1 does not load, from their own worlds' archives.
+  CargarEspecieDe("gfcs\\fresinata.gfcs", "Rana");
+  CargarEspecieDe("gfcs\\fresinata.gfcs", "Peluso");
+  CargarEspecieDe("gfcs\\grumbolt.gfcs", "Fantasma");
+  Rejilla[4].CapaObjetos[4][6] = 20;
+  Rejilla[4].CapaObjetos[9][6] = 22;
+  Rejilla[4].CapaObjetos[13][3] = 33;
+  CrearEnemigos(4);
+  ASSERT_EQ(NumEnemigos, 7);
+  ASSERT_EQ(NumPlataformas, 8);
+  for (int i = 1; i <= NumEnemigos; ++i) ASSERT_NE(ListaEnemigos[i]->Sprite, nullptr) << i;
+
+  ASSERT_TRUE(Hasta({}, [] { return !Abriendo; }));
+  Frames(25);
+  Foto("1_mundo1");
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->Escudo; }));
+  Frames(10);
+  Foto("2_burbuja");
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->Congelacion; }));
+  Foto("3_reloj");
+  const auto posiciones = [] {
+    std::vector<std::pair<int, int>> p;
+    for (int i = 1; i <= NumEnemigos; ++i) p.emplace_back(ListaEnemigos[i]->X, ListaEnemigos[i]->Y);
+    return p;
+  };
+  const auto antes = posiciones();
+  Frames(20);
+  EXPECT_EQ(posiciones(), antes) << "frozen";
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 640 + 300; }));
+  Foto("4_horizontales");
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 2 * 640 + 300; }));
+  Foto("5_verticales");
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 3 * 640 + 240; }));
+  Sostener({});
+  ASSERT_TRUE(Hasta(
+      {}, [] { return !Heroe->Congelacion; }, 700));
+  Frames(30);
+  Foto("6_rana_peluso_fantasma");
+  EXPECT_EQ(Heroe->Estado, HeroeEnSuelo) << "nothing reached her";
+  for (const TSprite* s : {SpriteRana, SpritePeluso, SpriteFantasma}) EXPECT_TRUE(Dibujado(s));
 }

@@ -225,6 +225,13 @@ void CargarMundo(int mundo) {
   for (const std::string_view nombre : m.Especies) CargarEspecie(*archivo, *BuscarEspecie(nombre));
 }
 
+void CargarEspecieDe(const char* archivo, std::string_view nombre) {
+  const TEspecie* especie = BuscarEspecie(nombre);
+  if (!especie) return;
+  const std::unique_ptr<TArchivo> a = AbrirArchivo(archivo);
+  CargarEspecie(*a, *especie);
+}
+
 void LiberarMundo(int mundo) {
   if (!MundoValido(mundo)) return;
   Liberar(SpriteFondo);

@@ -36,6 +36,9 @@ std::span<const std::string_view> EspeciesMundo(int mundo);
 int PiezasMundo(int mundo);
 
 void CargarMundo(int mundo);
+// One species' pictures from another world's archive ("gfcs\\fresinata.gfcs"), beside the loaded
+// world: fixtures that show every kind of creature. Free it with Liberar.
+void CargarEspecieDe(const char* archivo, std::string_view nombre);
 void LiberarMundo(int mundo);
 // Frees the world of FaseCargada for levels 1..31; 32 and 33 free nothing (their screens do).
 void LiberarMundoCargado();

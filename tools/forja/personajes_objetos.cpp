@@ -235,6 +235,9 @@ void Burbuja(cairo_t* cr) {
 
 void Muelle(cairo_t* cr, bool pulsado) {
   const double arriba = pulsado ? 22 : 6, base = 33;
+  // The spring sits in the ground tile: a dark pit makes it read as set into the ground.
+  Redondeado(cr, 3, 1, 34, 39, 4);
+  Sombreado(cr, Hex(0x3B2416), 1.4, Hex(0x24150C));
   Redondeado(cr, 7, base, 26, 6.5, 2);
   Sombreado(cr, Hex(0x6B7088), 1.5);
   const int vueltas = 4;
