@@ -187,10 +187,14 @@ TEST_F(DatosInterfaz, SpritesAreTransparentAroundTheirShapes) {
 }
 
 TEST(DatosLanzador, PicturesLieBesideTheGame) {
-  const TEsperado ficheros[] = {
-      {"logo.png", 317, 87},         {"barra_titulo.png", 68, 40}, {"pestana_naranja.png", 100, 61},
-      {"pestana_gris.png", 100, 61}, {"franja_gris.png", 28, 16},  {"boton_verde.png", 126, 45},
-      {"boton_naranja.png", 126, 45}};
+  const TEsperado ficheros[] = {{"logo.png", 317, 87},
+                                {"barra_titulo.png", 68, 40},
+                                {"pestana_naranja.png", 100, 61},
+                                {"pestana_gris.png", 100, 61},
+                                {"franja_gris.png", 28, 16},
+                                {"boton_verde.png", 126, 45},
+                                {"boton_naranja.png", 126, 45},
+                                {"juego.png", 400, 264}};
   for (const TEsperado& f : ficheros) {
     const std::string ruta = CarpetaJuegoPruebas() + "lanzador/" + f.Miembro;
     const TImagen i = Decodificar(SDL_RWFromFile(ruta.c_str(), "rb"));

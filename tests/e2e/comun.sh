@@ -12,21 +12,30 @@ fallo() {
 }
 
 iniciar_xvfb() {
-  local resolucion=${1:-1024x768x24}
-  local fd_display
-  # A display number left by an earlier run must not be read before this server writes its own.
-  rm -f "$ARTEFACTOS/display"
-  Xvfb -displayfd 8 -screen 0 "$resolucion" -nolisten tcp +extension GLX 8>"$ARTEFACTOS/display" \
-    2>"$ARTEFACTOS/xvfb.log" &
-  XVFB_PID=$!
-  for _ in $(seq 200); do
-    [ -s "$ARTEFACTOS/display" ] && break
-    sleep 0.05
+  local resolucion=${1:-1024x768x24} fd_display intento
+  : >"$ARTEFACTOS/xvfb.log"
+  # A server that does not answer its first client is replaced.
+  for intento in 1 2 3; do
+    # A display number left by an earlier run must not be read before this server writes its own.
+    rm -f "$ARTEFACTOS/display"
+    Xvfb -displayfd 8 -screen 0 "$resolucion" -nolisten tcp +extension GLX 8>"$ARTEFACTOS/display" \
+      2>>"$ARTEFACTOS/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 200); do
+      [ -s "$ARTEFACTOS/display" ] && break
+      sleep 0.05
+    done
+    fd_display=$(head -n1 "$ARTEFACTOS/display")
+    if [ -n "$fd_display" ] && DISPLAY=":$fd_display" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=":$fd_display"
+      trap 'kill $XVFB_PID 2>/dev/null; [ -n "${JUEGO_PID:-}" ] && kill -9 $JUEGO_PID 2>/dev/null; true' EXIT
+      return 0
+    fi
+    echo "Xvfb on display :${fd_display:-?} did not answer (attempt $intento)" >>"$ARTEFACTOS/xvfb.log"
+    kill $XVFB_PID 2>/dev/null
+    wait $XVFB_PID 2>/dev/null
   done
-  fd_display=$(head -n1 "$ARTEFACTOS/display")
-  [ -n "$fd_display" ] || fallo "Xvfb did not start"
-  export DISPLAY=":$fd_display"
-  trap 'kill $XVFB_PID 2>/dev/null; [ -n "${JUEGO_PID:-}" ] && kill -9 $JUEGO_PID 2>/dev/null; true' EXIT
+  fallo "Xvfb did not start"
 }
 
 # Waits up to $2 seconds (default 10) for a window named exactly $1; prints its id.

@@ -15,8 +15,8 @@ cairo_status_t EscribirEnVector(void* destino, const unsigned char* datos, unsig
   return CAIRO_STATUS_SUCCESS;
 }
 
-bool EscribirFichero(const fs::path& ruta, const std::vector<std::uint8_t>& bytes,
-                     std::string& error) {
+bool EscribirBytes(const fs::path& ruta, const std::vector<std::uint8_t>& bytes,
+                   std::string& error) {
   std::error_code ec;
   fs::create_directories(ruta.parent_path(), ec);
   const fs::path temporal = ruta.string() + ".tmp";
@@ -85,8 +85,17 @@ bool TForja::Escribir(std::string& error) const {
     Progreso("packed " + ruta + " (" + std::to_string(miembros.size()) + " members)");
   }
   for (const auto& [ruta, bytes] : ficheros_)
-    if (!EscribirFichero(fs::path(carpeta_) / RutaSistema(ruta), bytes, error)) return false;
+    if (!EscribirFichero(ruta, error)) return false;
   return true;
+}
+
+bool TForja::EscribirFichero(const std::string& ruta, std::string& error) const {
+  const auto f = ficheros_.find(ruta);
+  if (f == ficheros_.end()) {
+    error = "no file " + ruta;
+    return false;
+  }
+  return EscribirBytes(fs::path(carpeta_) / RutaSistema(ruta), f->second, error);
 }
 
 int main(int argc, char** argv) {
@@ -115,8 +124,13 @@ int main(int argc, char** argv) {
   forja.Progreso("levels");
   ForjarNiveles(forja);
   std::string error;
-  if (!forja.Escribir(error) ||
-      (!contactos.empty() && !forja.EscribirContactos(contactos, error))) {
+  bool bien = forja.Escribir(error);
+  if (bien) {
+    // The game runs on the data just written.
+    forja.Progreso("launcher picture");
+    bien = ForjarCapturaJuego(forja, error);
+  }
+  if (!bien || (!contactos.empty() && !forja.EscribirContactos(contactos, error))) {
     std::fprintf(stderr, "forja: %s\n", error.c_str());
     return 1;
   }

@@ -27,6 +27,8 @@ class TForja {
 
   // Packs the archives and writes every file; false on the first failure.
   bool Escribir(std::string& error) const;
+  // Writes one file given to Fichero.
+  bool EscribirFichero(const std::string& ruta, std::string& error) const;
   // One PNG with every picture and its name, on a checkerboard.
   bool EscribirContactos(const std::string& ruta, std::string& error) const;
 
@@ -50,3 +52,5 @@ void ForjarPersonajes(TForja& forja);  // the heroine, friends, items, creatures
 void ForjarSonidos(TForja& forja);     // sound effects
 void ForjarMusica(TForja& forja);      // music pieces
 void ForjarNiveles(TForja& forja);     // level files
+// The launcher's screenshot, taken from the game run on the data already written.
+bool ForjarCapturaJuego(TForja& forja, std::string& error);

@@ -1,0 +1,225 @@
+#!/usr/bin/env bash
+# The whole game through the real binary: the launcher shows the game's picture and its Help tab
+# the manual; Play closes it and opens the game window; the logo, then the title; Return opens
+# the map and Return there the intro, which a key skips into level 1; holding Right walks the
+# heroine right; Escape leads back to the map, to the title and out with status 0.
+# Each screen is told by its likeness to the simulator's picture of the same screen (small
+# copies compared, so the pointer, moving creatures and rendering differences do not matter).
+# Every screenshot stays in the artefact folder.
+set -u
+source "$(dirname "$0")/comun.sh"
+iniciar_xvfb
+export SDL_AUDIODRIVER=dummy
+
+# A game folder of its own, and a home of its own: nothing is written outside the artefacts.
+COPIA="$ARTEFACTOS/juego"
+rm -rf "$COPIA" "$ARTEFACTOS/casa"
+mkdir -p "$COPIA" "$ARTEFACTOS/casa"
+cp "$JUEGO/tobolino" "$COPIA/"
+for d in gfcs msc dat lanzador; do ln -s "$(realpath "$JUEGO/$d")" "$COPIA/$d"; done
+ORIGEN=$JUEGO
+JUEGO=$COPIA
+export HOME="$ARTEFACTOS/casa" XDG_CONFIG_HOME="$ARTEFACTOS/casa/.config"
+export XDG_CACHE_HOME="$ARTEFACTOS/casa/.cache"
+
+# Reference pictures of each screen, painted by the simulator from the same data; the state log
+# proves each was taken on the screen it is named after.
+REF="$ARTEFACTOS/referencias"
+rm -rf "$REF"
+mkdir -p "$REF"
+cat >"$REF/guion.txt" <<'FIN'
+frames 560
+shot 50 logo.png
+shot 200 titulo.png
+210-215 return
+shot 320 mapa.png
+330-335 return
+shot 430 intro.png
+440-445 space
+shot 560 nivel.png
+FIN
+"$BUILD/bin/tobolino-sim" "$REF/guion.txt" --out "$REF" --game "$ORIGEN" >"$REF/sim.log" 2>&1 ||
+  fallo "the simulator failed: $(cat "$REF/sim.log")"
+PANTALLAS="logo titulo mapa intro nivel"
+codigos=(0 1 3 8 4)
+frames=(50 200 320 430 560)
+i=0
+for p in $PANTALLAS; do
+  grep -q "^frame=${frames[$i]} pantalla=${codigos[$i]} cerrando=0 abriendo=0 " "$REF/estado.log" ||
+    fallo "the simulator's $p picture was not taken on that screen"
+  convert "$REF/$p.png" -resize '80x60!' "$REF/$p.pequena.png"
+  i=$((i + 1))
+done
+
+# Prints "nearest distance next" for screenshot $1: the reference screen it is most like, its
+# normalised distance and the distance to the next most like.
+clasificar() {
+  convert "$1" -resize '80x60!' "$ARTEFACTOS/pequena.png"
+  for p in $PANTALLAS; do
+    compare -metric RMSE "$ARTEFACTOS/pequena.png" "$REF/$p.pequena.png" null: 2>&1 |
+      sed -E 's/.*\((.*)\).*/\1/' | awk -v p="$p" '{print $1, p}'
+  done | sort -g | awk 'NR == 1 {d = $1; p = $2} NR == 2 {print p, d, $1}'
+}
+
+# True when picture $2 shows screen $1 with no curtain over it: the screen is the nearest, clearly
+# nearer than any other, and no pixel is the curtain's black. Leaves CERCANA, DISTANCIA,
+# SIGUIENTE and TELON (the black share) for the messages.
+es_pantalla() {
+  read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$2")
+  TELON=$(convert "$2" -alpha off -fuzz 3% -transparent black -alpha extract -negate \
+    -format '%[fx:mean]' info:)
+  [ "$CERCANA" = "$1" ] && mayor 0.1 "$DISTANCIA" &&
+    mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print 2 * d }')" && mayor 0.002 "$TELON"
+}
+
+# Screenshot $2.png of the game window shows screen $1.
+ver_pantalla() {
+  CERCANA=none DISTANCIA=1 SIGUIENTE=1 TELON=1
+  import -window "$VENTANA" "$ARTEFACTOS/$2.png" 2>/dev/null && es_pantalla "$1" "$ARTEFACTOS/$2.png"
+}
+
+# Screenshots as $2.png until one shows screen $1, for up to $3 seconds.
+esperar_pantalla() {
+  local inicio=$SECONDS
+  while [ $((SECONDS - inicio)) -lt "$3" ]; do
+    kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended waiting for the $1 screen"
+    if ver_pantalla "$1" "$2"; then
+      echo "ok: $1 ($2.png: distance $DISTANCIA, next $SIGUIENTE)"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Holds key $1 for a few frames (the game reads held keys once a frame).
+tecla() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+
+# Key $1 on screen $2 leads to screen $3 (screenshot $4) within $5 seconds. A busy machine may
+# lose a press: while screen $2 still shows untouched, the key is pressed again, three times in
+# all.
+pasar() {
+  local intento
+  for intento in 1 2 3; do
+    tecla "$1"
+    esperar_pantalla "$3" "$4" "$5" && return 0
+    ver_pantalla "$2" "$4.sin_cambio" || break
+    echo "$1 on the $2 screen again"
+  done
+  fallo "$1 on the $2 screen: no $3 screen; $4.png is most like $CERCANA" \
+    "($DISTANCIA, next $SIGUIENTE, curtain $TELON)"
+}
+
+# Column of the middle of the heroine's salmon body in screenshot $1 of the level (empty when
+# too few of its pixels show).
+columna_heroina() {
+  convert "$1" -crop 640x160+0+300 +repage \
+    -fx '(r > 0.9 && g > 0.47 && g < 0.75 && b > 0.35 && b < 0.65 && r - b > 0.3) ? 1 : 0' \
+    -channel R -separate -scale '640x1!' -depth 16 txt:- |
+    awk -F'[,:() ]+' 'NR > 1 { s += $3; m += $3 * $1 }
+      END { if (s * 160 / 65535 > 300) printf "%d\n", m / s }'
+}
+
+# Runs command $2... until it succeeds, for up to $1 seconds.
+reintentar() {
+  local limite=$1 inicio=$SECONDS
+  shift
+  until "$@"; do
+    [ $((SECONDS - inicio)) -lt "$limite" ] || return 1
+    sleep 0.2
+  done
+}
+
+# The Game page shows the game's picture as the content build made it (what shows of it).
+convert "$ORIGEN/lanzador/juego.png" -crop 396x259+0+0 +repage "$ARTEFACTOS/juego_esperado.png"
+muestra_juego() {
+  import -window "$LANZADOR" "$ARTEFACTOS/01_lanzador.png" 2>/dev/null || return 1
+  convert "$ARTEFACTOS/01_lanzador.png" -crop 396x259+8+200 +repage "$ARTEFACTOS/juego_mostrado.png"
+  DISTANCIA=$(compare -metric RMSE "$ARTEFACTOS/juego_mostrado.png" \
+    "$ARTEFACTOS/juego_esperado.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
+  mayor 0.02 "$DISTANCIA"
+}
+
+# The manual's grey box fills most of the Help page.
+muestra_ayuda() {
+  import -window "$LANZADOR" "$ARTEFACTOS/02_ayuda.png" 2>/dev/null &&
+    mayor "$(fraccion 02_ayuda 19 215 540 233 'rgb(128,128,128)' 1%)" 0.5
+}
+
+iniciar_lanzador
+reintentar 10 muestra_juego ||
+  fallo "the Game page does not show the game's picture (distance $DISTANCIA)"
+echo "ok: launcher with the game's picture (distance $DISTANCIA)"
+clic_en "$LANZADOR" 150 153
+xdotool mousemove --window "$LANZADOR" 300 80
+reintentar 10 muestra_ayuda || fallo "the Help tab does not show the manual"
+echo "ok: Help page"
+
+# Play: the launcher closes and the game window opens.
+clic_en "$LANZADOR" 40 130
+sleep 0.2
+clic_en "$LANZADOR" $PLAY_X $PLAY_Y
+VENTANA=$(esperar_ventana Tobolino 30) || fallo "no game window after Play"
+ABIERTA=$SECONDS
+xdotool search --name '^Tobolino Adventures$' >/dev/null 2>&1 && fallo "the launcher is still open"
+xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
+xdotool mousemove --window "$VENTANA" 600 60
+
+# The logo shows for two seconds only: screenshots are taken as fast as they come (uncompressed)
+# until the picture turns bright with the title, and looked at afterwards.
+INICIO="$ARTEFACTOS/inicio"
+rm -rf "$INICIO"
+mkdir -p "$INICIO"
+n=0
+while [ $((SECONDS - ABIERTA)) -lt 30 ]; do
+  n=$((n + 1))
+  f=$(printf '%s/%03d.ppm' "$INICIO" $n)
+  import -window "$VENTANA" "ppm:$f" 2>/dev/null || continue
+  mayor "$(convert "$f" -format '%[fx:mean]' info:)" 0.35 && break
+done
+logo=
+for f in "$INICIO"/*.ppm; do
+  es_pantalla logo "$f" && logo=$f && break
+done
+[ -n "$logo" ] || fallo "no logo among the first $n screenshots (in $INICIO)"
+convert "$logo" "$ARTEFACTOS/03_logo.png"
+rm -rf "$INICIO"
+echo "ok: logo (screenshot $(basename "$logo") of $n: distance $DISTANCIA, next $SIGUIENTE)"
+esperar_pantalla titulo 04_titulo 30 || fallo "no title; 04_titulo.png is most like $CERCANA"
+[ $((SECONDS - ABIERTA)) -ge 2 ] || fallo "the title came within $((SECONDS - ABIERTA)) s"
+
+pasar Return titulo mapa 05_mapa 10
+pasar Return mapa intro 06_intro 10
+# Left alone the intro plays for more than 20 s.
+SALTO=$SECONDS
+pasar space intro nivel 07_nivel 5
+[ $((SECONDS - SALTO)) -lt 18 ] || fallo "the intro was not skipped"
+
+# Holding Right walks the heroine right from where she started.
+sleep 0.5
+import -window "$VENTANA" "$ARTEFACTOS/08_quieta.png"
+antes=$(columna_heroina "$ARTEFACTOS/08_quieta.png")
+[ -n "$antes" ] || fallo "no heroine in 08_quieta.png"
+xdotool keydown Right
+despues=
+for _ in $(seq 40); do
+  sleep 0.25
+  import -window "$VENTANA" "$ARTEFACTOS/09_andando.png" 2>/dev/null || continue
+  despues=$(columna_heroina "$ARTEFACTOS/09_andando.png")
+  [ -n "$despues" ] && [ "$despues" -ge $((antes + 80)) ] && break
+done
+xdotool keyup Right
+[ -n "$despues" ] && [ "$despues" -ge $((antes + 80)) ] ||
+  fallo "holding Right moved the heroine from column $antes to ${despues:-nowhere}"
+echo "ok: the heroine walked right from column $antes to $despues"
+
+pasar Escape nivel mapa 10_mapa 10
+pasar Escape mapa titulo 11_titulo 10
+tecla Escape
+esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
+[ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+echo PASS
