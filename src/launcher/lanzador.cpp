@@ -23,6 +23,10 @@ namespace {
 // leading 'B' asks fontconfig for the bold face of the family.
 constexpr Fl_Font kFuente = FL_FREE_FONT;
 constexpr const char* kNombreFuente = "BDejaVu Sans";
+// The manual's lines were laid out for Tahoma's narrow letters: the condensed face keeps them
+// whole in the help box instead of breaking a word or two onto a line of its own.
+constexpr Fl_Font kFuenteAyuda = FL_FREE_FONT + 1;
+constexpr const char* kNombreFuenteAyuda = "BDejaVu Sans Condensed";
 constexpr const char* kTituloVentana = "Tobolino Adventures";  // seen only in the task bar
 
 Fl_Color ColorFl(const TColor c) {
@@ -98,7 +102,7 @@ TVentanaLanzador::TVentanaLanzador(int x, int y, TFEnvoltorio& envoltorio)
   ayuda_->box(FL_FLAT_BOX);
   ayuda_->color(ColorFl(caja.Relleno));
   ayuda_->textcolor(ColorFl(caja.ColorTexto));
-  ayuda_->textfont(kFuente);
+  ayuda_->textfont(kFuenteAyuda);
   ayuda_->textsize(caja.Tamano);
   ayuda_->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
   ayuda_->scrollbar_align(FL_ALIGN_RIGHT);
@@ -235,6 +239,7 @@ bool EjecutarLanzador() {
     TerminarConError("Error al abrir la pantalla: " + std::string(XDisplayName(nullptr)));
   fl_open_display(pantalla);
   Fl::set_font(kFuente, kNombreFuente);
+  Fl::set_font(kFuenteAyuda, kNombreFuenteAyuda);
   Fl_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
 
   TFEnvoltorio envoltorio;
