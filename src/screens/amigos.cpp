@@ -1,5 +1,6 @@
 #include "screens/amigos.h"
 
+#include "engine/archivos.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
 
@@ -49,4 +50,13 @@ void DibujarAmigos(TSprite* sprite) {
     sprite->FrameY = Amigos[i].Fila;
     sprite->Dibujar();
   }
+}
+
+TSprite* CargarSpriteAmigos(TArchivo& archivo) {
+  TSprite* s = new TSprite("TobolinoesMini", true, 204, 288, 51, 48);
+  CargarImagen(archivo, "tobolinoes_mini.png", s, true, 51, 48);
+  s->AgregarTextura(0, 0, 256, 256, 0, 0, 204, 240);
+  s->AgregarTextura(0, 240, 256, 128, 0, 0, 204, 95);
+  s->LiberarImagen();
+  return s;
 }

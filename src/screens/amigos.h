@@ -17,6 +17,7 @@ struct TAmigo {
 };
 
 class TSprite;
+struct TArchivo;
 
 constexpr int kNumAmigos = 6;
 extern TAmigo Amigos[kNumAmigos + 1];  // 1..6
@@ -24,5 +25,7 @@ extern std::uint32_t TicksInicio;      // when the running cutscene started
 
 // One frame of a friend's bounce; with a hop limit it stands still once the hops are spent.
 void BotarAmigo(TAmigo& a, bool conLimite);
+// The friends' sheet "TobolinoesMini" from a cutscene's archive; the caller frees it.
+TSprite* CargarSpriteAmigos(TArchivo& archivo);
 // Every friend, visible or not, with the friends' sheet.
 void DibujarAmigos(TSprite* sprite);

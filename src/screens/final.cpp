@@ -65,11 +65,7 @@ void SituarHeroina() {
 
 void CargarFinal() {
   auto archivo = AbrirArchivo("gfcs\\final.gfcs");
-  Amiguitos = new TSprite("TobolinoesMini", true, 204, 288, 51, 48);
-  CargarImagen(*archivo, "tobolinoes_mini.png", Amiguitos, true, 51, 48);
-  Amiguitos->AgregarTextura(0, 0, 256, 256, 0, 0, 204, 240);
-  Amiguitos->AgregarTextura(0, 240, 256, 128, 0, 0, 204, 95);
-  Amiguitos->LiberarImagen();
+  Amiguitos = CargarSpriteAmigos(*archivo);
   Carteles = new TSprite("Finales", true, 550, 316, 550, 79);
   CargarImagen(*archivo, "finales.png", Carteles, true, 256, 79);
   Carteles->AgregarTextura(0, 0, 256, 256, 0, 0, 256, 237);

@@ -51,11 +51,7 @@ void CargarIntro() {
   heroina->AgregarTextura(0, 0, 256, 256, 0, 0, 256, 240);
   heroina->AgregarTextura(201, 0, 256, 256, 0, 0, 134, 240);
   heroina->LiberarImagen();
-  Amiguitos = new TSprite("TobolinoesMini", true, 204, 288, 51, 48);
-  CargarImagen(*archivo, "tobolinoes_mini.png", Amiguitos, true, 51, 48);
-  Amiguitos->AgregarTextura(0, 0, 256, 256, 0, 0, 204, 240);
-  Amiguitos->AgregarTextura(0, 240, 256, 128, 0, 0, 204, 95);
-  Amiguitos->LiberarImagen();
+  Amiguitos = CargarSpriteAmigos(*archivo);
   SpriteIdea = new TSprite("IdeaGrumbolt", false, 170, 111, 0, 0);
   CargarImagen(*archivo, "idea_grumbolt.png", SpriteIdea, false, 0, 0);
   SpriteIdea->AgregarTextura(0, 0, 256, 128, 0, 0, 170, 111);
