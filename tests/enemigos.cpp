@@ -56,11 +56,6 @@ int DibujosDe(const TSprite* s) {
       std::count_if(frame.begin(), frame.end(), [id](const auto& d) { return d.Textura == id; }));
 }
 
-bool DibujadoEnUltimoFrame(const TSprite* s) {
-  const unsigned id = s->Texturas[1]->IdTextura;
-  const auto& frame = Grabadora()->UltimoFrame();
-  return std::any_of(frame.begin(), frame.end(), [id](const auto& d) { return d.Textura == id; });
-}
 }  // namespace
 
 TEST(Enemigos, EveryCodeCreatesItsKindWithItsSpeedsRowsAndDirection) {

@@ -1,35 +1,69 @@
 #include "escenario.h"
 
+#include <algorithm>
+
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/guion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
+#include "engine/grabadora.h"
 #include "engine/sprite.h"
+#include "hojas_enemigos.h"
 #include "play/fase.h"
 #include "play/sesion.h"
-#include "hojas_enemigos.h"
 
 namespace {
 void Celda(int s, int c, int r, char ch) {
   std::uint8_t pieza = 0, objeto = 0;
   switch (ch) {
-    case '#': pieza = 1; break;
-    case '=': pieza = 2; break;
-    case '^': pieza = 3; break;
-    case 'S': pieza = 16; break;
-    case 'R': objeto = 1; break;
-    case 'L': objeto = 2; break;
-    case 'k': objeto = 3; break;
-    case 'f': objeto = 4; break;
-    case '6': objeto = 6; break;
-    case 'D': objeto = 8; break;
-    case '|': objeto = 13; break;
-    case 'c': objeto = 73; break;
-    case 'b': objeto = 74; break;
-    case 'm': objeto = 75; break;
-    case 'h': objeto = 77; break;
-    default: break;
+    case '#':
+      pieza = 1;
+      break;
+    case '=':
+      pieza = 2;
+      break;
+    case '^':
+      pieza = 3;
+      break;
+    case 'S':
+      pieza = 16;
+      break;
+    case 'R':
+      objeto = 1;
+      break;
+    case 'L':
+      objeto = 2;
+      break;
+    case 'k':
+      objeto = 3;
+      break;
+    case 'f':
+      objeto = 4;
+      break;
+    case '6':
+      objeto = 6;
+      break;
+    case 'D':
+      objeto = 8;
+      break;
+    case '|':
+      objeto = 13;
+      break;
+    case 'c':
+      objeto = 73;
+      break;
+    case 'b':
+      objeto = 74;
+      break;
+    case 'm':
+      objeto = 75;
+      break;
+    case 'h':
+      objeto = 77;
+      break;
+    default:
+      break;
   }
   Rejilla[s].CapaPiezas[c][r] = pieza;
   Rejilla[s].CapaObjetos[c][r] = objeto;
@@ -75,7 +109,9 @@ TEscenario::~TEscenario() {
   FinalizarSimulacion();
 }
 
-void TEscenario::Frame() { FrameSimulado(); }
+void TEscenario::Frame() {
+  FrameSimulado();
+}
 
 void TEscenario::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
@@ -85,4 +121,10 @@ void Pulsar(const std::vector<std::string>& teclas) {
   TEntradaFrame e;
   e.Teclas = teclas;
   AplicarEntrada(e);
+}
+
+bool DibujadoEnUltimoFrame(const TSprite* s) {
+  const unsigned id = s->Texturas[1]->IdTextura;
+  const auto& frame = Grabadora()->UltimoFrame();
+  return std::any_of(frame.begin(), frame.end(), [id](const auto& d) { return d.Textura == id; });
 }

@@ -26,5 +26,9 @@ struct TEscenario {
   void Frames(int n);
 };
 
+class TSprite;
+// Whether the last frame shown drew the sprite's first texture.
+bool DibujadoEnUltimoFrame(const TSprite* s);
+
 // Holds the named inputs for the following frames (as the simulator's script names them).
 void Pulsar(const std::vector<std::string>& teclas);

@@ -23,6 +23,7 @@
 #include "play/plataformas.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
+#include "tests/escenario.h"
 #include "tools/forja/fuente_niveles.h"
 
 namespace {
@@ -99,12 +100,6 @@ class Bestiario : public PartidaDeNivel {
     for (TSprite** s : {&SpriteRana, &SpritePeluso, &SpriteFantasma}) Liberar(*s);
   }
 };
-
-bool Dibujado(const TSprite* s) {
-  const unsigned id = s->Texturas[1]->IdTextura;
-  const auto& frame = Grabadora()->UltimoFrame();
-  return std::any_of(frame.begin(), frame.end(), [id](const auto& d) { return d.Textura == id; });
-}
 }  // namespace
 
 TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
@@ -210,5 +205,6 @@ TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
   Frames(30);
   Foto("6_rana_peluso_fantasma");
   EXPECT_EQ(Heroe->Estado, HeroeEnSuelo) << "nothing reached her";
-  for (const TSprite* s : {SpriteRana, SpritePeluso, SpriteFantasma}) EXPECT_TRUE(Dibujado(s));
+  for (const TSprite* s : {SpriteRana, SpritePeluso, SpriteFantasma})
+    EXPECT_TRUE(DibujadoEnUltimoFrame(s));
 }
