@@ -61,7 +61,8 @@ install(FILES ${DIR_JUEGO}/iconos/tobolino.svg DESTINATION share/icons/hicolor/s
         RENAME ${TOBOLINO_ID}.svg)
 
 # The Debian package. Its dependencies are those of the libraries the game links, as
-# dpkg-shlibdeps finds them, and the fonts the launcher asks fontconfig for.
+# dpkg-shlibdeps finds them; libGL, which SDL opens at run time and so no link shows; and the
+# fonts the launcher asks fontconfig for.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tobolino)
 set(CPACK_PACKAGE_VERSION ${TOBOLINO_VERSION})
@@ -77,6 +78,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOBOLINO_WEB})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/paquete)
 include(CPack)
