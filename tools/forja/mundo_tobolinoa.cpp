@@ -3,8 +3,10 @@
 // the heroine and the creatures stand out in front of it.
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
 constexpr int kAncho = 640, kAlto = 480;

@@ -3,8 +3,10 @@
 // back of the ground's top face is.
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
 constexpr int kLado = 40;

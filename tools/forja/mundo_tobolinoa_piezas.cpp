@@ -5,8 +5,10 @@
 // sides that face the open air.
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
 constexpr int kLado = 40;

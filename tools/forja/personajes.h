@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/forja/lienzo.h"
+
 cairo_surface_t* PintarTobolino();         // 335 x 240, cells 67 x 60
 cairo_surface_t* PintarHumo();             // 67 x 240, four puff stages
 cairo_surface_t* PintarEscudo();           // 70 x 68
@@ -31,7 +33,6 @@ constexpr int kAnchoBicho = 45, kAltoBicho = 28;
 using TDibujoBicho = void (*)(cairo_t* cr, int fotograma, int fila);
 TDibujoBicho DibujoBicho(const std::string& miembro);  // null when unknown
 TDibujoBicho DibujoBicho2(const std::string& miembro);
-struct TColor;
 // A side eye looking forward under a cross brow that slants down toward the snout.
-void OjoBravo(cairo_t* cr, double x, double y, double r, const TColor& iris);
-void Pata(cairo_t* cr, double x, double y, double rx, double ry, const TColor& c);
+void OjoBravo(cairo_t* cr, double x, double y, double r, const lienzo::TColor& iris);
+void Pata(cairo_t* cr, double x, double y, double rx, double ry, const lienzo::TColor& c);
