@@ -1,0 +1,128 @@
+// The world kit, on top of the drawing kit: a world's tile sheet is made from its palette, a
+// table of standard tile shapes (ground with edges and corners, blocks, one-way ledges, deadly
+// tiles, scenery) and the world's own drawing function for the tiles that are its alone; its
+// background from a few helpers and its own function. A world is one file that fills a TMundo,
+// and one line in the list of Mundos(). Holds no state.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/forja/escena.h"
+#include "tools/forja/forja.h"
+#include "tools/forja/lienzo.h"
+
+namespace mundo {
+
+using lienzo::TColor;
+
+inline constexpr int kLado = 40;  // pixels of a tile's side
+inline constexpr int kAnchoFondo = 640, kAltoFondo = 480;
+
+// Which sides of a tile face the open air; for a ledge, which ends are free; for water, whether
+// it is the surface.
+struct TLados {
+  bool Arriba = false, Izquierda = false, Derecha = false, Abajo = false;
+};
+
+// What covers the open top of a ground material: a lit band with a scalloped grass lip, or a
+// smooth lit band with a wavy line (sand).
+enum class TCubierta { Hierba, Lisa };
+
+// A ground material: body, texture dots and pebbles, the top band and its lip, the outline.
+struct TMaterial {
+  TColor Cuerpo, Mancha, Piedra, Tapa, Labio, Borde;
+  std::uint32_t Semilla;  // of its texture
+  TCubierta Cubierta;
+};
+
+// The colours of a world's standard tiles.
+struct TPaleta {
+  std::vector<TMaterial> Suelos;           // by the index TPieza::Material gives
+  TColor Piedra, PiedraTapa, PiedraBorde;  // blocks
+  TColor Madera, MaderaTapa, MaderaBorde;  // ledges, crates, posts and bridges
+  TColor Agua;                             // water, alpha included
+  TColor Metal, MetalBorde, MetalBase;     // spikes
+  TColor Puas, PuasBorde;                  // urchins
+  TColor Roca, RocaBorde, Musgo;           // boulders and pebbles
+  TColor Mata, MataOscura, MataBorde;      // tufts
+};
+
+enum class TForma {
+  Suelo,           // Lados: open sides; Fondo: where an open bottom ends
+  Rincon,          // inner corner; Lados.Izquierda: the wall above is at the left
+  Bloque,          // a whole block outlined all round
+  BloqueCubierto,  // the same with the top of Suelos[Material] over it
+  Caja,            // a wooden crate
+  Tablon,          // one-way plank; Lados.Izquierda/Derecha: free ends
+  Puente,          // one-way rope bridge, repeats
+  Poste,           // a wooden post (scenery)
+  Agua,            // Lados.Arriba: the surface
+  Pinchos,         // spikes set into Suelos[Material]
+  Puas,            // sea urchins set into Suelos[Material]
+  Piedras,         // pebbles (scenery)
+  Roca,            // a boulder (scenery)
+  Mata,            // a grass tuft (scenery)
+  Propia,          // drawn by the world's own function
+};
+
+struct TPieza {
+  int Codigo;
+  TForma Forma;
+  TLados Lados = {};
+  int Material = 0;
+  double Fondo = 37;
+};
+
+struct TMundo {
+  std::string Nombre;   // for the progress lines
+  std::string Archivo;  // its picture archive, "gfcs\\tobolinoa.gfcs"
+  std::string Piezas;   // tile sheet member
+  int Filas;            // rows of the sheet; code n is row n, row 0 unused
+  std::string Fondo;    // background member
+  const TPaleta& Paleta;
+  const std::vector<TPieza>& Tabla;
+  void (*PintarPropia)(cairo_t* cr, int codigo);  // TForma::Propia tiles into a cell
+  cairo_surface_t* (*PintarFondo)();              // kAnchoFondo x kAltoFondo, opaque
+};
+
+// The worlds the forge builds, in order.
+const std::vector<const TMundo*>& Mundos();
+
+// One tile into a cell at the origin; codes not in the table stay empty.
+void PintarPieza(cairo_t* cr, const TMundo& mundo, int codigo);
+// The whole tile sheet, kLado x Filas * kLado.
+cairo_surface_t* PintarPiezas(const TMundo& mundo);
+
+// Background helpers. A band across the width from y0 to y1, graded through the stops (share of
+// the band, colour).
+struct TParada {
+  double T;
+  TColor Color;
+};
+void Franja(cairo_t* cr, double y0, double y1, const std::vector<TParada>& paradas);
+// A soft cloud of round puffs over a flat base, a tinted shade under it.
+void NubeSuave(cairo_t* cr, double x, double y, double escala, double alfa, const TColor& sombra);
+// Short glints on water between y0 and y1, about half of them gathered round x = foco under the
+// light; nearer ones are longer and brighter.
+void Destellos(cairo_t* cr, double y0, double y1, double foco, std::uint32_t semilla, int cuantos);
+// Runs `pintar` into a group and lays it down veiled by `velo` (haze, night).
+template <typename F>
+void Velado(cairo_t* cr, const TColor& velo, F pintar) {
+  cairo_push_group(cr);
+  pintar();
+  cairo_pattern_t* grupo = cairo_pop_group(cr);
+  cairo_set_source(cr, grupo);
+  cairo_paint(cr);
+  lienzo::Fuente(cr, velo);
+  cairo_mask(cr, grupo);
+  cairo_pattern_destroy(grupo);
+}
+
+}  // namespace mundo
+
+// Lays every world's background and tile sheet into its archive; keeps them for the review aid.
+void ForjarMundos(TForja& forja, TMuestras& muestras);
