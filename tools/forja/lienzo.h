@@ -97,6 +97,19 @@ void Brillo(cairo_t* cr, double x, double y, double w, double h, double alfa = 0
 // A soft shadow on the ground.
 void Sombra(cairo_t* cr, double cx, double cy, double rx, double ry, double alfa = 0.3);
 
+// Runs `pintar` into a group and lays it down veiled by `velo` (haze, night).
+template <typename F>
+void Velado(cairo_t* cr, const TColor& velo, F pintar) {
+  cairo_push_group(cr);
+  pintar();
+  cairo_pattern_t* grupo = cairo_pop_group(cr);
+  cairo_set_source(cr, grupo);
+  cairo_paint(cr);
+  Fuente(cr, velo);
+  cairo_mask(cr, grupo);
+  cairo_pattern_destroy(grupo);
+}
+
 // Shapes that recur: an eye with its pupil looking along (mx, my) in -1..1 and a highlight; a
 // closed eye (an arc, happy when `feliz`); a soft blush; a four-pointed sparkle.
 void Ojo(cairo_t* cr, double cx, double cy, double rx, double ry, double mx, double my,

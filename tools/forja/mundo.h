@@ -109,19 +109,6 @@ void NubeSuave(cairo_t* cr, double x, double y, double escala, double alfa, cons
 // Short glints on water between y0 and y1, about half of them gathered round x = foco under the
 // light; nearer ones are longer and brighter.
 void Destellos(cairo_t* cr, double y0, double y1, double foco, std::uint32_t semilla, int cuantos);
-// Runs `pintar` into a group and lays it down veiled by `velo` (haze, night).
-template <typename F>
-void Velado(cairo_t* cr, const TColor& velo, F pintar) {
-  cairo_push_group(cr);
-  pintar();
-  cairo_pattern_t* grupo = cairo_pop_group(cr);
-  cairo_set_source(cr, grupo);
-  cairo_paint(cr);
-  lienzo::Fuente(cr, velo);
-  cairo_mask(cr, grupo);
-  cairo_pattern_destroy(grupo);
-}
-
 }  // namespace mundo
 
 // Lays every world's background and tile sheet into its archive; keeps them for the review aid.

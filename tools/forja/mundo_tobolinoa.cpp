@@ -4,6 +4,7 @@
 // and the creatures stand out in front of it.
 #include <cmath>
 
+#include "tools/forja/figuras.h"
 #include "tools/forja/mundo.h"
 
 using namespace lienzo;
@@ -117,31 +118,14 @@ void Sol(cairo_t* cr) {
   Plano(cr, Hex(0xFFF8DC, 0.95));
 }
 
-// One island on the horizon: a rounded hill, a tuft of palms, a strip of beach.
-void Isla(cairo_t* cr, double x, double ancho, double alto, const TColor& color, int palmeras) {
-  cairo_move_to(cr, x - ancho / 2, kHorizonte + 1);
-  cairo_curve_to(cr, x - ancho * 0.35, kHorizonte - alto * 0.9, x - ancho * 0.1,
-                 kHorizonte - alto * 1.1, x + ancho * 0.05, kHorizonte - alto);
-  cairo_curve_to(cr, x + ancho * 0.25, kHorizonte - alto * 0.9, x + ancho * 0.4,
-                 kHorizonte - alto * 0.35, x + ancho / 2, kHorizonte + 1);
-  cairo_close_path(cr);
-  Plano(cr, color);
-  cairo_rectangle(cr, x - ancho / 2 + 4, kHorizonte - 2, ancho - 8, 3);
-  Plano(cr, Mezcla(color, Hex(0xFFF0C0), 0.6));
-  for (int i = 0; i < palmeras; ++i) {
-    const double px = x - ancho * 0.2 + i * ancho * 0.18, base = kHorizonte - alto * 0.85;
-    cairo_move_to(cr, px, base + 4);
-    cairo_curve_to(cr, px + 1, base - 6, px + 3, base - 12, px + 5, base - 16);
-    Linea(cr, color, 1.6);
-    for (int h = 0; h < 4; ++h) {
-      const double a = -2.9 + h * 0.75;
-      cairo_move_to(cr, px + 5, base - 16);
-      cairo_curve_to(cr, px + 5 + 6 * std::cos(a), base - 16 + 6 * std::sin(a) - 2,
-                     px + 5 + 9 * std::cos(a), base - 16 + 9 * std::sin(a) + 1,
-                     px + 5 + 11 * std::cos(a), base - 16 + 11 * std::sin(a) + 4);
-      Linea(cr, color, 1.4);
-    }
-  }
+// The island far off on the horizon, with palms, nearly lost in the haze.
+void Isla(cairo_t* cr, double x, double ancho, double alto, const TColor& bruma, int palmeras) {
+  Velado(cr, bruma, [&] {
+    figuras::Isla(cr, x, kHorizonte + alto * 0.3, ancho / 2, alto);
+    for (int i = 0; i < palmeras; ++i)
+      figuras::Palmera(cr, x - ancho * 0.2 + i * ancho * 0.18, kHorizonte - alto * 0.75,
+                       alto * 0.55, i % 2 ? 0.2 : -0.15);
+  });
 }
 
 cairo_surface_t* Fondo() {
@@ -158,10 +142,10 @@ cairo_surface_t* Fondo() {
   mundo::NubeSuave(cr, 180, 200, 0.5, 0.6, sombra);
   mundo::NubeSuave(cr, 585, 190, 0.6, 0.65, sombra);
   // Far islands first (hazier), then nearer ones.
-  Isla(cr, 110, 200, 34, Hex(0x9CCBC8), 2);
-  Isla(cr, 470, 150, 24, Hex(0xA6D2CE), 1);
-  Isla(cr, 300, 90, 14, Hex(0xA9D4D2), 0);
-  Isla(cr, 600, 120, 44, Hex(0x86BDB0), 3);
+  Isla(cr, 110, 200, 34, Hex(0x9CCBC8, 0.88), 2);
+  Isla(cr, 470, 150, 24, Hex(0xA6D2CE, 0.9), 1);
+  Isla(cr, 300, 90, 14, Hex(0xA9D4D2, 0.92), 0);
+  Isla(cr, 600, 120, 44, Hex(0x86BDB0, 0.82), 3);
   // The sea, sun glitter under the sun and a bright horizon line.
   mundo::Franja(cr, kHorizonte, kAlto,
                 {{0, Hex(0x73CCEB)}, {0.35, Hex(0x40A8DB)}, {1, Hex(0x2178BD)}});
