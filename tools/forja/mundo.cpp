@@ -8,10 +8,10 @@ namespace mundo {
 using namespace lienzo;
 
 // Each world's file defines its TMundo; a new world adds itself here.
-extern const TMundo kTobolinoa;
+extern const TMundo kTobolinoa, kMarino;
 
 const std::vector<const TMundo*>& Mundos() {
-  static const std::vector<const TMundo*> mundos = {&kTobolinoa};
+  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino};
   return mundos;
 }
 
