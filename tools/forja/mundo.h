@@ -28,6 +28,21 @@ struct TLados {
   bool Arriba = false, Izquierda = false, Derecha = false, Abajo = false;
 };
 
+// The usual sets of open sides, by where the tile sits in a piece of ground. A column is one
+// tile wide; a ledge floats, one tile high; a free plank has both ends free.
+namespace lados {
+inline constexpr TLados kNinguno{}, kArriba{.Arriba = true}, kIzquierda{.Izquierda = true},
+    kDerecha{.Derecha = true}, kAbajo{.Abajo = true};
+inline constexpr TLados kArribaIzquierda{true, true, false, false},
+    kArribaDerecha{true, false, true, false}, kAbajoIzquierda{false, true, false, true},
+    kAbajoDerecha{false, false, true, true};
+inline constexpr TLados kColumnaArriba{true, true, true, false}, kColumna{false, true, true, false},
+    kColumnaAbajo{false, true, true, true};
+inline constexpr TLados kRepisaIzquierda{true, true, false, true},
+    kRepisaCentro{true, false, false, true}, kRepisaDerecha{true, false, true, true},
+    kTodos{true, true, true, true}, kExtremos{false, true, true, false};
+}  // namespace lados
+
 // What covers the open top of a ground material: a lit band with a scalloped grass lip, or a
 // smooth lit band with a wavy line (sand).
 enum class TCubierta { Hierba, Lisa };
@@ -39,16 +54,16 @@ struct TMaterial {
   TCubierta Cubierta;
 };
 
-// The colours of a world's standard tiles.
+// The colours of a world's standard tiles; a world leaves out those of shapes it does not use.
 struct TPaleta {
-  std::vector<TMaterial> Suelos;           // by the index TPieza::Material gives
-  TColor Piedra, PiedraTapa, PiedraBorde;  // blocks
-  TColor Madera, MaderaTapa, MaderaBorde;  // ledges, crates, posts and bridges
-  TColor Agua;                             // water, alpha included
-  TColor Metal, MetalBorde, MetalBase;     // spikes
-  TColor Puas, PuasBorde;                  // urchins
-  TColor Roca, RocaBorde, Musgo;           // boulders and pebbles
-  TColor Mata, MataOscura, MataBorde;      // tufts
+  std::vector<TMaterial> Suelos;                 // by the index TPieza::Material gives
+  TColor Piedra{}, PiedraTapa{}, PiedraBorde{};  // blocks
+  TColor Madera{}, MaderaTapa{}, MaderaBorde{};  // ledges, crates, posts and bridges
+  TColor Agua{};                                 // water, alpha included
+  TColor Metal{}, MetalBorde{}, MetalBase{};     // spikes
+  TColor Puas{}, PuasBorde{};                    // urchins
+  TColor Roca{}, RocaBorde{}, Musgo{};           // boulders and pebbles
+  TColor Mata{}, MataOscura{}, MataBorde{};      // tufts
 };
 
 enum class TForma {

@@ -11,7 +11,7 @@ using namespace lienzo;
 namespace {
 using mundo::TCubierta;
 using mundo::TForma;
-using mundo::TLados;
+using namespace mundo::lados;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kHorizonte = 300;
@@ -27,28 +27,14 @@ const mundo::TPaleta kPaleta = {
     .Madera = Hex(0xA07C5A),
     .MaderaTapa = Hex(0xCDB28E),
     .MaderaBorde = Hex(0x3E2A1E),
-    .Agua = Hex(0x1FB5C9, 0.85),
-    .Metal = Hex(0xD8DEEA),
-    .MetalBorde = Hex(0x2E3048),
-    .MetalBase = Hex(0x6A6480),
     .Puas = Hex(0x3A2E6E),
     .PuasBorde = Hex(0x140C28),
     .Roca = Hex(0x8CA3A0),
     .RocaBorde = Hex(0x2E3F44),
     .Musgo = Hex(0x3FA88A, 0.9),
-    .Mata = Hex(0x4FBF8F),
-    .MataOscura = Hex(0x3A9E78),
-    .MataBorde = Hex(0x1C4A3A),
 };
 
 constexpr int kArena = 0, kCoral = 1;
-constexpr TLados kNinguno{}, kArriba{.Arriba = true}, kIzquierda{.Izquierda = true},
-    kDerecha{.Derecha = true}, kAbajo{.Abajo = true};
-constexpr TLados kArribaIzquierda{true, true, false, false},
-    kArribaDerecha{true, false, true, false}, kAbajoIzquierda{false, true, false, true},
-    kAbajoDerecha{false, false, true, true}, kRepisaIzquierda{true, true, false, true},
-    kRepisaCentro{true, false, false, true}, kRepisaDerecha{true, false, true, true},
-    kTodos{true, true, true, true}, kExtremos{false, true, true, false};
 
 // Codes and what they are drawn as; assets/piezas/marino.txt says how levels use them.
 const std::vector<mundo::TPieza> kPiezas = {

@@ -15,7 +15,7 @@ void PintarAdornoTobolinoa(cairo_t* cr, int codigo);
 namespace {
 using mundo::TCubierta;
 using mundo::TForma;
-using mundo::TLados;
+using namespace mundo::lados;
 
 constexpr double kHorizonte = 292;
 
@@ -45,15 +45,6 @@ const mundo::TPaleta kPaleta = {
 };
 
 constexpr int kTierra = 0, kArena = 1;
-constexpr TLados kNinguno{}, kArriba{.Arriba = true}, kIzquierda{.Izquierda = true},
-    kDerecha{.Derecha = true}, kAbajo{.Abajo = true};
-constexpr TLados kArribaIzquierda{true, true, false, false},
-    kArribaDerecha{true, false, true, false}, kAbajoIzquierda{false, true, false, true},
-    kAbajoDerecha{false, false, true, true}, kColumnaArriba{true, true, true, false},
-    kColumna{false, true, true, false}, kColumnaAbajo{false, true, true, true},
-    kRepisaIzquierda{true, true, false, true}, kRepisaCentro{true, false, false, true},
-    kRepisaDerecha{true, false, true, true}, kTodos{true, true, true, true},
-    kExtremos{false, true, true, false};
 
 // Codes and what they are drawn as; assets/piezas/tobolinoa.txt says how levels use them.
 const std::vector<mundo::TPieza> kPiezas = {
