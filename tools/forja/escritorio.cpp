@@ -29,7 +29,7 @@ void PintarIcono(cairo_t* cr, double lado) {
   Redondeado(cr, m + g, m + g, w - 2 * g, w - 2 * g, radio - g);
   Linea(cr, kTinta, g * 2);
   TPose pose;
-  pose.BrazosArriba = true;
+  pose.Brazos = TBrazos::Saludo;
   pose.Mirada = 0.25;
   PintarHeroina(cr, lado * 0.48, lado * 0.9, lado * 0.66, pose);
 }
