@@ -23,6 +23,7 @@ SDL_GLContext contexto = nullptr;
 // The picture's place inside the window, in window pixels from the top-left.
 int vistaX = 0, vistaY = 0, vistaAncho = kAnchoPantalla, vistaAlto = kAltoPantalla;
 int anchoVentana = kAnchoPantalla, altoVentana = kAltoPantalla;
+bool escalado = false;  // this frame is drawn off screen, to be scaled when shown
 
 // The frame is drawn at 640 x 480 into an off-screen target and put on the window in one scaled
 // copy: scaling each texture on its own would show their edges as seams.
@@ -225,11 +226,14 @@ void IniciarOpenGL(int ancho, int alto) {
 
 void BorrarPantalla() {
   if (ventana) {
-    if (marco.Id) {
+    CalcularVista();
+    // At its own size the picture goes straight to the window: there is nothing to scale.
+    escalado = marco.Id && (vistaAncho != kAnchoPantalla || vistaAlto != kAltoPantalla);
+    if (escalado) {
       marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
       glViewport(0, 0, kAnchoPantalla, kAltoPantalla);
     } else {
-      CalcularVista();
+      if (marco.Id) marco.BindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(vistaX, altoVentana - vistaY - vistaAlto, vistaAncho, vistaAlto);
     }
     glMatrixMode(GL_MODELVIEW);
@@ -241,8 +245,7 @@ void BorrarPantalla() {
 void MostrarPantalla() {
   Graficos().Presentar();
   if (!ventana) return;
-  if (marco.Id) {
-    CalcularVista();
+  if (escalado) {
     marco.BindFramebuffer(GL_READ_FRAMEBUFFER, marco.Id);
     marco.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, anchoVentana, altoVentana);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The picture scaled: with no window manager, the game window resized to 1000 x 750 shows level 1
 # filling it, and no seam crosses the picture (a one-pixel line across tiles or scenery that the
-# same scene at 640 x 480 does not have).
+# same paused scene at 640 x 480 does not have).
 set -u
 source "$(dirname "$0")/comun.sh"
 iniciar_xvfb 1280x800x24
@@ -23,8 +23,13 @@ tecla Return # the map
 sleep 3
 tecla Return # level 1: the intro first
 sleep 5
-tecla space # skips the intro
-sleep 5
+for _ in 1 2 3; do # skips the intro, however long loading took; then a jump or two
+  tecla space
+  sleep 2
+done
+sleep 3
+tecla p # the pause holds every actor still for the two screenshots
+sleep 3
 geometria=$(xdotool getwindowgeometry "$VENTANA" | awk '/Geometry/ {print $2}')
 [ "$geometria" = 1000x750 ] || fallo "the window is $geometria, not 1000x750"
 import -window "$VENTANA" "$ARTEFACTOS/nivel1.png" 2>/dev/null || fallo "no screenshot"

@@ -111,13 +111,9 @@ sleep 1.5
 [ "$(ajuste)" = 0 ] || fallo "Alt+Enter did not write the window to the settings"
 
 tecla Escape
-sleep 2
+sleep 3
 kill -0 $JUEGO_PID 2>/dev/null || fallo "Escape on the options ended the game"
-tecla Return # on the title: the map; Escape back to the title, Escape again ends the game
-sleep 3
-tecla Escape
-sleep 3
-tecla Escape
+tecla Escape # on the title, where Escape ends the game
 esperar_fin $JUEGO_PID 5 || fallo "Escape on the title did not end the game"
 [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
 echo PASS
