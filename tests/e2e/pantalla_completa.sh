@@ -11,12 +11,7 @@ ANCHO=1280 ALTO=800
 iniciar_xvfb "${ANCHO}x${ALTO}x24"
 export SDL_AUDIODRIVER=dummy
 
-COPIA="$ARTEFACTOS/juego"
-rm -rf "$COPIA"
-mkdir -p "$COPIA"
-cp "$JUEGO/tobolino" "$COPIA/"
-for d in gfcs msc dat lanzador; do ln -s "$(realpath "$JUEGO/$d")" "$COPIA/$d"; done
-JUEGO=$COPIA
+juego_propio
 
 tecla() {
   xdotool keydown "$@"
@@ -41,17 +36,26 @@ clic_imagen() {
   xdotool mousemove "$RX" "$RY"
   sleep 0.1
   xdotool mousedown 1
-  sleep 0.15
+  sleep 0.3
   xdotool mouseup 1
 }
 # Colour of root pixel $2 $3 in screenshot $1, as r,g,b.
 color() {
-  convert "$ARTEFACTOS/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*srgb(\([0-9,]*\)).*/\1/p'
+  convert "$ARTEFACTOS/$1.png" -crop "1x1+$2+$3" +repage -depth 8 \
+    -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info: 2>/dev/null
 }
 # Whether two r,g,b colours are within 40 in every channel.
 parecidos() {
   awk -v a="$1" -v b="$2" 'BEGIN { split(a, x, ","); split(b, y, ",");
     for (i = 1; i <= 3; i++) if (x[i] - y[i] > 40 || y[i] - x[i] > 40) exit 1 }'
+}
+# Waits up to 10 seconds for the window to be $1 (WxH).
+esperar_tamano() {
+  for _ in $(seq 50); do
+    [ "$(tamano)" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
 }
 ajuste() {
   sed -n 's/^PANTALLA_COMPLETA=\([0-9]*\).*/\1/p' "$COPIA/tobolino.ini" 2>/dev/null
@@ -71,21 +75,33 @@ captura titulo
 tecla Tab
 sleep 2
 posicion_ventana "$VENTANA"
-captura ventana
 # Picture pixels probed: the four corners of the letterbox and the centre.
 sondas=("3 3" "636 3" "3 476" "636 476" "320 240")
-esperados=()
-for s in "${sondas[@]}"; do
-  read -r x y <<<"$s"
-  esperados+=("$(color ventana $((VX + x)) $((VY + y)))")
+# The options as the window shows them: a busy machine is slow to move the curtains, so the
+# probes are read until two screenshots agree and none is the curtain's black.
+anterior=
+for _ in $(seq 30); do
+  captura ventana
+  esperados=()
+  for s in "${sondas[@]}"; do
+    read -r x y <<<"$s"
+    esperados+=("$(color ventana $((VX + x)) $((VY + y)))")
+  done
+  actual="${esperados[*]}"
+  [ "$actual" = "$anterior" ] && [[ " $actual " != *" 0,0,0 "* ]] && break
+  anterior=$actual
+  sleep 0.5
 done
 
 clic_imagen 430 280 # full-screen box
-sleep 1.5
-[ "$(tamano)" = "${ANCHO}x${ALTO}" ] || fallo "full screen gave a window of $(tamano)"
+esperar_tamano "${ANCHO}x${ALTO}" || fallo "full screen gave a window of $(tamano)"
 xdotool mousemove 5 400 # the game's cursor away from the probes
-sleep 0.3
-captura completa
+sleep 0.5
+for _ in 1 2 3; do
+  captura completa
+  [ -n "$(color completa 640 400)" ] && break
+  sleep 0.5
+done
 # 1280 x 800 holds a picture of 1066 x 800 between bars of 107 pixels.
 mayor "$(fraccion completa 0 0 100 "$ALTO" black 3%)" 0.99 || fallo "no black bar at the left"
 mayor "$(fraccion completa 1180 0 100 "$ALTO" black 3%)" 0.99 || fallo "no black bar at the right"
@@ -98,22 +114,24 @@ for i in "${!sondas[@]}"; do
 done
 
 clic_imagen 200 280 # window box, through the scaled picture
-sleep 1.5
-[ "$(tamano)" = 640x480 ] || fallo "the window box gave a window of $(tamano)"
+esperar_tamano 640x480 || fallo "the window box gave a window of $(tamano)"
 
 tecla F11
-sleep 1.5
-[ "$(tamano)" = "${ANCHO}x${ALTO}" ] || fallo "F11 gave a window of $(tamano)"
+esperar_tamano "${ANCHO}x${ALTO}" || fallo "F11 gave a window of $(tamano)"
 [ "$(ajuste)" = 1 ] || fallo "F11 did not write full screen to the settings"
 tecla alt+Return
-sleep 1.5
-[ "$(tamano)" = 640x480 ] || fallo "Alt+Enter gave a window of $(tamano)"
+esperar_tamano 640x480 || fallo "Alt+Enter gave a window of $(tamano)"
 [ "$(ajuste)" = 0 ] || fallo "Alt+Enter did not write the window to the settings"
 
 tecla Escape
 sleep 3
 kill -0 $JUEGO_PID 2>/dev/null || fallo "Escape on the options ended the game"
-tecla Escape # on the title, where Escape ends the game
-esperar_fin $JUEGO_PID 5 || fallo "Escape on the title did not end the game"
+# On the title Escape ends the game; a busy machine may still be opening its curtain, when keys
+# are not read, so the key is pressed again.
+for _ in 1 2 3; do
+  tecla Escape
+  esperar_fin $JUEGO_PID 5 && break
+done
+kill -0 $JUEGO_PID 2>/dev/null && fallo "Escape on the title did not end the game"
 [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
 echo PASS
