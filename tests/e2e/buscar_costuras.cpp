@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int kDiferencia = 4;  // brightness steps (0..255) that count as lighter or darker
-constexpr int kLargo = 20;      // pixels in a row that make a seam (a tile is 62 at 1000 x 750)
+constexpr int kLargo = 31;      // pixels in a row that make a seam: half a tile at 1000 x 750
 
 struct TImagen {
   SDL_Surface* s = nullptr;
