@@ -164,3 +164,42 @@ TEST(Dibujo, PopUpsSlideInRestAndLeave) {
   EXPECT_EQ(MarcadorLlaves.X, 330);
   EXPECT_EQ(MarcadorVidas.X, 550) << "the half of the picture away from her";
 }
+
+namespace {
+std::vector<std::uint8_t> NivelLlano(const std::string& miembro) {
+  if (miembro == NombreLista(40)) return {'p', '1'};
+  std::vector<std::uint8_t> b(384 + 90 + 3, ' ');
+  std::fill_n(b.begin(), 384, 0);
+  std::fill_n(b.begin() + 11 * 16, 16, 1);  // ground in row 12
+  b[16 * 12 + 9 * 16 + 2] = 1;              // her start marker, row 10
+  b[474] = 0;                               // no ground codes, one solid: 1
+  b[475] = 1;
+  b[476] = 1;
+  return b;
+}
+}  // namespace
+
+TEST(Sesion, ALevelLoadsWithNoKeyFromTheLevelLeftAndNoSpringStillPressed) {
+  // She takes the key and presses a spring; the next level loads while the spring is down. A
+  // replay after a death keeps the key she took there; any other start has none.
+  for (const bool nueva : {true, false}) {
+    auto filas = Pantalla("..Rk............");
+    filas[10][4] = 'm';
+    TEscenario e({filas});
+    Pulsar({"right"});
+    while (Heroe->Estado != HeroeSubiendo) e.Frame();
+    Pulsar({});
+    ASSERT_EQ(Heroe->Llaves, 1);
+    ASSERT_TRUE(Heroe->MuellePulsado);
+    const TLectorNiveles lector = SustituirLectorNiveles(NivelLlano);
+    CargarFase(40, nueva, false);
+    SustituirLectorNiveles(lector);
+    e.Frames(15);
+    EXPECT_EQ(Heroe->Llaves, nueva ? 0 : 1) << (nueva ? "fresh visit" : "replay");
+    EXPECT_EQ(Heroe->TieneLlave, !nueva);
+    int muelles = 0;
+    for (int c = 1; c <= 16; ++c)
+      for (int r = 1; r <= 12; ++r) muelles += Rejilla[1].CapaObjetos[c][r] == 75;
+    EXPECT_EQ(muelles, 0) << "the spring of the level left sprang back into this one";
+  }
+}
