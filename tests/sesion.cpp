@@ -102,6 +102,23 @@ TEST(Sesion, PauseSlidesIn41FramesAndOut28) {
   SpritePausa = nullptr;
 }
 
+TEST(Sesion, PauseHoldsTheShieldAndTheFreezeThatAreRunningOut) {
+  TEscenario e({Pantalla("..R.............")});
+  Heroe->Escudo = Heroe->EscudoAcabando = true;
+  Heroe->TiempoEscudo = 100;
+  Heroe->Congelacion = true;
+  Heroe->TiempoCongelacion = 1000;
+  EnPausa = true;
+  e.Frames(300);
+  EXPECT_TRUE(Heroe->Escudo);
+  EXPECT_EQ(Heroe->TiempoEscudo, 100);
+  EXPECT_TRUE(Heroe->Congelacion);
+  EXPECT_EQ(Heroe->TiempoCongelacion, 1000);
+  EnPausa = false;
+  e.Frames(110);
+  EXPECT_FALSE(Heroe->Escudo) << "it wears off once play goes on";
+}
+
 TEST(Sesion, HeldPauseKeySwitchesEvery500msAndRestartsTheSlideOut) {
   TEscenario e({Pantalla("..R.............")});
   TSprite pausa("Pausa", false, 303, 292, 0, 0);
