@@ -12,6 +12,7 @@
 bool Jugar = false;
 std::string RutaEjecutable;
 bool Salir = false;
+bool SalirConError = false;
 bool PantallaCompleta = false;
 
 namespace {
@@ -59,7 +60,7 @@ void IniciarSDL(const std::string& titulo) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
     MostrarMensaje("Error al inicializar la librería SDL.");
     SDL_Quit();
-    Salir = true;
+    Salir = SalirConError = true;
     return;
   }
   tituloVentana = titulo;
@@ -76,7 +77,7 @@ void IniciarVideo(int ancho, int alto) {
   if (!ok) {
     MostrarMensaje("Error al cambiar de modo de video.");
     SDL_Quit();
-    Salir = true;
+    Salir = SalirConError = true;
     return;
   }
   SDL_GL_SetSwapInterval(1);

@@ -10,6 +10,7 @@ struct SDL_Window;
 extern bool Jugar;                  // set by the launcher's Play button
 extern std::string RutaEjecutable;  // game folder, ending with a separator
 extern bool Salir;                  // the frame loop ends at its next test
+extern bool SalirConError;          // what ends it is a failure: the exit status says so
 extern bool PantallaCompleta;       // full screen or window
 
 constexpr int kAnchoPantalla = 640;
