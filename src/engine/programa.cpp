@@ -4,6 +4,7 @@
 #include "app/juego.h"
 #include "app/pantallas.h"
 #include "engine/joystick.h"
+#include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/teclado.h"
@@ -58,8 +59,10 @@ long BucleFrames(const std::function<bool()>& seguir) {
 }
 
 int EjecutarPrograma() {
+  VigilarSenalesDeSalida();
+  UsarMensajeRespaldo(MostrarAvisoLanzador);
   Jugar = EjecutarLanzador();
-  if (!Jugar) return 0;
+  if (!Jugar || SalidaPedida()) return 0;
 
   IniciarSDL("Tobolino");
   bool iniciado = false;
@@ -78,7 +81,7 @@ int EjecutarPrograma() {
     FinalizarJuego();
     LiberarDispositivos();
     FinalizarSDL();
-    return 0;
+    return SalirConError ? 1 : 0;
   }
   return 1;
 }

@@ -6,11 +6,12 @@
 
 class TTeclado {
  public:
-  // Reads every pending event, then sets Salir when left Alt and F4 are both held.
+  // Reads every pending event, then sets Salir when asked to quit (ComprobarSalida).
   void ProcesarEventos();
   // One event: key-down sets the key's flag, key-up clears it; everything else is dropped.
   void Procesar(const SDL_Event& evento);
-  // Left Alt with F4 ends the game once the current frame is shown.
+  // Left Alt with F4, the window's close request or a quit signal ends the game once the
+  // current frame is shown.
   void ComprobarSalida() const;
 
   bool Arriba = false, Abajo = false, Derecha = false, Izquierda = false;
@@ -20,6 +21,7 @@ class TTeclado {
   bool F[13] = {};       // F[1] .. F[12]
   bool Digito[10] = {};  // main row and keypad share a flag
   bool Tabulador = false;
+  bool CierrePedido = false;  // the window manager asked the window to close
   SDL_Event Evento{};
 };
 

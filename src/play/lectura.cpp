@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/plataforma.h"
 #include "play/rejilla.h"
 
 namespace {
@@ -58,7 +59,7 @@ TDefectoPantalla ComprobarPantalla(TBytes datos, bool primera) {
 }
 
 std::string DescribirDefecto(TDefectoPantalla defecto, std::string_view miembro, TBytes datos) {
-  const std::string nombre = "\"" + std::string(miembro) + "\"";
+  const std::string nombre = CitarNombre(miembro);
   const std::string tiene = std::to_string(datos.size()) + " bytes";
   switch (defecto) {
     case TDefectoPantalla::Corta:
