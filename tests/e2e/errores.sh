@@ -28,7 +28,9 @@ for caso in "${casos[@]}"; do
   rm "$JUEGO/$roto"
   [ "$nombre" = "damaged music" ] && echo "not music" >"$JUEGO/$roto"
 
-  iniciar_juego
+  iniciar_lanzador
+  clic_en "$LANZADOR" $PLAY_X $PLAY_Y
+  sleep 0.5
   CAJA=
   for _ in $(seq 100); do
     CAJA=$(xdotool search --onlyvisible --name '^Tobolino Adventures$' 2>/dev/null | head -n1)
