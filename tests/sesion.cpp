@@ -196,9 +196,9 @@ std::vector<std::uint8_t> NivelLlano(const std::string& miembro) {
 }
 }  // namespace
 
-TEST(Sesion, ALevelLoadsWithNoKeyFromTheLevelLeftAndNoSpringStillPressed) {
-  // She takes the key and presses a spring; the next level loads while the spring is down. A
-  // replay after a death keeps the key she took there; any other start has none.
+TEST(Sesion, ALevelLoadsWithNoKeySpringOrCoconutOfTheLevelLeft) {
+  // She takes the key and presses a spring; the next level loads while the spring is down and a
+  // coconut falls. A replay after a death keeps the key she took there; any other start has none.
   for (const bool nueva : {true, false}) {
     auto filas = Pantalla("..Rk............");
     filas[10][4] = 'm';
@@ -208,9 +208,11 @@ TEST(Sesion, ALevelLoadsWithNoKeyFromTheLevelLeftAndNoSpringStillPressed) {
     Pulsar({});
     ASSERT_EQ(Heroe->Llaves, 1);
     ASSERT_TRUE(Heroe->MuellePulsado);
+    SoltarCoco(400, 40);  // and a coconut of that level is still in the air
     const TLectorNiveles lector = SustituirLectorNiveles(NivelLlano);
     CargarFase(40, nueva, false);
     SustituirLectorNiveles(lector);
+    EXPECT_FALSE(Coco.Cayendo);
     e.Frames(15);
     EXPECT_EQ(Heroe->Llaves, nueva ? 0 : 1) << (nueva ? "fresh visit" : "replay");
     EXPECT_EQ(Heroe->TieneLlave, !nueva);

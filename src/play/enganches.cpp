@@ -25,6 +25,8 @@ void PrepararHeroina() {
   Heroe->MuellePulsado = false;
   Heroe->ContadorMuelle = 0;
   Heroe->Plataforma = 0;
+  // A coconut still falling when she left hangs until play is drawn again: not in this level.
+  Coco.Cayendo = false;
 }
 
 void LiberarActores() {
