@@ -200,10 +200,11 @@ TEST_F(ArchivosZip, EveryArchiveFaultEndsTheProgramWithAMessage) {
       {"no-existe.gfcs", "a.txt", "no-existe\\.gfcs: el archivo no existe"},
       {"basura.gfcs", "a.txt", "basura\\.gfcs: el archivo est.* da"},
       {"cortado.gfcs", "a.txt", "cortado\\.gfcs: el archivo est.* da"},
-      {"otra.gfcs", "a.txt", "otra\\.gfcs, miembro a\\.txt: la contrase.* no es correcta"},
-      {"zipotra.gfcs", "a.txt", "zipotra\\.gfcs, miembro a\\.txt: .*contrase.* no es correcta"},
-      {"tocado.gfcs", "a.txt", "tocado\\.gfcs, miembro a\\.txt: los datos est.* da.*ados"},
-      {"bueno.gfcs", "b.txt", "bueno\\.gfcs, miembro b\\.txt: el archivo no contiene ese miembro"},
+      {"otra.gfcs", "a.txt", "otra\\.gfcs, miembro .a\\.txt.: la contrase.* no es correcta"},
+      {"zipotra.gfcs", "a.txt", "zipotra\\.gfcs, miembro .a\\.txt.: .*contrase.* no es correcta"},
+      {"tocado.gfcs", "a.txt", "tocado\\.gfcs, miembro .a\\.txt.: los datos est.* da.*ados"},
+      {"bueno.gfcs", "b.txt",
+       "bueno\\.gfcs, miembro .b\\.txt.: el archivo no contiene ese miembro"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.archivo);
@@ -216,4 +217,83 @@ TEST_F(ArchivosZip, EveryArchiveFaultEndsTheProgramWithAMessage) {
         ::testing::ExitedWithCode(1),
         std::string("Error al cargar el archivo comprimido .*") + c.mensaje);
   }
+}
+
+TEST(Mensajes, NamesReadFromFilesAreQuotedShortAndFreeOfControlBytes) {
+  const std::string largo(1 << 20, 'x');
+  const struct {
+    std::string Nombre, Citado;
+  } casos[] = {
+      {"f7_1.pan", "\"f7_1.pan\""},
+      {"a\x1b[31mb\x7f\t", "\"a\\x1B[31mb\\x7F\\x09\""},
+      {largo, "\"" + std::string(64, 'x') + "...\" (1048576 bytes)"},
+      {std::string(64, 'y'), "\"" + std::string(64, 'y') + "\""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(CitarNombre(c.Nombre), c.Citado);
+}
+
+TEST_F(ArchivosZip, AMissingMemberWithAHugeOrControlNameGivesAShortCleanMessage) {
+  Empaquetar("bueno.gfcs", MiembrosDePrueba());
+  const std::string nombre = "\x1b[31m" + std::string(1 << 20, 'z');
+  EXPECT_EXIT(
+      {
+        auto a = AbrirArchivo("bueno.gfcs", kClave);
+        ExtraerFichero(*a, nombre);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1),
+      "bueno\\.gfcs, miembro .\\\\x1B\\[31mzzz+\\.\\.\\.. \\(1048581 bytes\\): el archivo no "
+      "contiene ese miembro\\.\n$");
+}
+
+TEST_F(ArchivosZip, AGameFolderWhoseNameHoldsABackslashOpensItsArchives) {
+  const struct {
+    std::string Ruta, Sistema;
+  } casos[] = {
+      {"/juegos/mi\\juego/gfcs\\juego.gfcs", "/juegos/mi\\juego/gfcs/juego.gfcs"},
+      {"/juegos/mi\\juego/", "/juegos/mi\\juego/"},
+      {"/juegos/tobolino/msc\\mapa.dat", "/juegos/tobolino/msc/mapa.dat"},
+      {"gfcs\\juego.gfcs", "gfcs/juego.gfcs"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(RutaSistema(c.Ruta), c.Sistema);
+
+  Empaquetar("mi\\juego/gfcs/juego.gfcs", MiembrosDePrueba());
+  RutaEjecutable = dir_.Ruta() + "mi\\juego/";
+  EXPECT_EXIT(
+      {
+        auto a = AbrirArchivo("gfcs\\juego.gfcs", kClave);
+        std::exit(ExtraerFichero(*a, "a.txt").Datos.empty() ? 2 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+std::vector<std::string> respaldados;
+bool Respaldar(const std::string& texto) {
+  respaldados.push_back(texto);
+  return true;
+}
+}  // namespace
+
+TEST(Mensajes, WhenSdlsBoxCannotShowTheSecondChanceWindowDoesAndStandardErrorKeepsIt) {
+  // A display no box can open: SDL's fails, and the second-chance window is asked.
+  const char* display = std::getenv("DISPLAY");
+  const std::string antes = display ? display : "";
+  setenv("DISPLAY", ":4321", 1);
+  MensajesSinVentana(false);
+  UsarMensajeRespaldo(Respaldar);
+  respaldados.clear();
+  ::testing::internal::CaptureStderr();
+  MostrarMensaje("Error al cargar el archivo comprimido x.gfcs: el archivo no existe.");
+  const std::string errores = ::testing::internal::GetCapturedStderr();
+  UsarMensajeRespaldo(nullptr);
+  MensajesSinVentana(true);
+  if (display)
+    setenv("DISPLAY", antes.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+  EXPECT_EQ(respaldados,
+            std::vector<std::string>{
+                "Error al cargar el archivo comprimido x.gfcs: el archivo no existe."});
+  EXPECT_NE(errores.find("x.gfcs: el archivo no existe."), std::string::npos) << errores;
 }

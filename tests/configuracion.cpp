@@ -111,6 +111,32 @@ TEST_F(Ajustes, SavingSettingsChangesOnlyItsThreeKeys) {
   EXPECT_EQ(Volumen, 0);
 }
 
+TEST_F(Ajustes, SavingKeepsEveryKeyReadableWhateverTheFileLinesEndIn) {
+  const struct {
+    const char* nombre;
+    std::string fichero;
+  } casos[] = {
+      {"lone CR lines", "[OPCIONES]\rIDIOMA=I\rOTRA=x\r"},
+      {"a comment and lone CR lines", "; mine\r[OPCIONES]\rVOLUMEN=2\r"},
+      {"last byte a CR after CRLF lines", "[OPCIONES]\r\nOTRA=x\r"},
+      {"last byte a CR after LF lines", "[OPCIONES]\nOTRA=x\r"},
+      {"mixed", "[OPCIONES]\nIDIOMA=I\r\nOTRA=x\rPANTALLA_COMPLETA=0\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    juego_.Escribir("tobolino.ini", c.fichero);
+    Idioma = "E", PantallaCompleta = true, Volumen = 7;
+    GuardarConfiguracion();
+    const std::string guardado = juego_.Leer("tobolino.ini");
+    EXPECT_EQ(guardado.find("[OPCIONES]"), guardado.rfind("[OPCIONES]")) << "one section";
+    Idioma = "I", PantallaCompleta = false, Volumen = 5;
+    LeerConfiguracion();
+    EXPECT_EQ(Idioma, "E");
+    EXPECT_TRUE(PantallaCompleta);
+    EXPECT_EQ(Volumen, 7);
+  }
+}
+
 TEST_F(Ajustes, ProgressFileGivesTheLevelsDoneAndMarksThemOnTheMap) {
   const std::uint32_t equipo = NumeroEquipo();
   const std::uint32_t otro = Fnv1a("a different computer");

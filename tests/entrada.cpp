@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include "engine/joystick.h"
+#include "engine/plataforma.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
 
@@ -34,10 +38,6 @@ TEST(Teclado, FlagsAreHeldStateAndRepeatsChangeNothing) {
   EXPECT_TRUE(t.Derecha);
   t.Procesar(Tecla(SDL_KEYUP, SDLK_RIGHT));
   EXPECT_FALSE(t.Derecha);
-  SDL_Event cierre{};
-  cierre.type = SDL_QUIT;
-  t.Procesar(cierre);  // the window's close request is dropped
-  EXPECT_FALSE(Salir);
 }
 
 TEST(Teclado, F11OrAltEnterAskForFullScreenAndAltEnterIsNoReturn) {
@@ -73,6 +73,44 @@ TEST(Teclado, OnlyLeftAltWithF4Quits) {
   t.ComprobarSalida();
   EXPECT_TRUE(Salir);
   Salir = false;
+}
+
+TEST(Teclado, TheCloseRequestAndQuitSignalsEndTheGameAfterTheFrameLikeLeftAltF4) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_Event cierre{};
+  cierre.type = SDL_WINDOWEVENT;
+  cierre.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_Event otra{};
+  otra.type = SDL_WINDOWEVENT;
+  otra.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  const struct {
+    const char* que;
+    SDL_Event evento;
+    bool sale;
+  } casos[] = {{"quit event", quit, true}, {"close request", cierre, true}, {"focus", otra, false}};
+  for (const auto& c : casos) {
+    Salir = false;
+    TTeclado t;
+    t.Procesar(c.evento);
+    EXPECT_FALSE(Salir) << c.que << ": the frame still runs";
+    t.ComprobarSalida();
+    EXPECT_EQ(Salir, c.sale) << c.que;
+  }
+  Salir = false;
+  // A signal's flag lives for the whole process: a child of its own.
+  for (const int senal : {SIGINT, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          VigilarSenalesDeSalida();
+          std::raise(senal);
+          TTeclado t;
+          t.ComprobarSalida();
+          std::_Exit(SalidaPedida() && Salir ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << senal;
+  }
 }
 
 TEST(Joystick, ThresholdsAtTenThousand) {

@@ -150,6 +150,12 @@ TEST(FuenteNiveles, FaultsAreRefusedWithFileAndLine) {
        "f.txt:3: row 1 of screen 1: 't' is a Tortuga, which world 1 does not load"},
       {"nivel 25\npantalla\n................ .......Z........\n",
        "f.txt:3: row 1 of screen 1: 'Z' is a Grumbolt, which world 5 does not load"},
+      {"nivel 1\npantalla\n" + fila + "................ ...............#\n",
+       "f.txt:4: row 2 of screen 1: a door needs room to its right on its screen"},
+      {"nivel 1\npantalla\n" + fila + "................ #...............\n",
+       "f.txt:4: row 2 of screen 1: a door needs the column to its left"},
+      {"nivel 1\npantalla\n................ .......#........\n",
+       "f.txt:3: row 1 of screen 1: a door needs the row above it"},
   };
   for (const auto& c : casos) {
     TNivelCompilado nivel;
@@ -177,6 +183,13 @@ TEST(FuenteNiveles, LevelLimitsAreRefused) {
   }
   EXPECT_FALSE(CompilarNivel(criaturas, "f", nivel, error));
   EXPECT_EQ(error, "f:16: row 1 of screen 2: a level holds at most 50 creatures");
+
+  std::string objetos = "nivel 1\npantalla\n";
+  for (int i = 0; i < 12; ++i) objetos += "................ *$o&8***********\n";
+  EXPECT_FALSE(CompilarNivel(objetos, "f", nivel, error));
+  EXPECT_EQ(error,
+            "f:9: row 7 of screen 1: a level holds at most 100 objects she can take (keys, "
+            "strawberries, bubbles, hourglasses, coconuts)");
 }
 
 TEST(FuenteNiveles, EveryObjectCodeHasItsOwnCharacter) {

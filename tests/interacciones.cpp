@@ -1,10 +1,14 @@
 // The heroine's death and the door sequence on small levels drawn in text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/plataforma.h"
+#include "engine/sprite.h"
 #include "escenario.h"
 #include "play/fase.h"
 #include "play/sesion.h"
@@ -78,4 +82,50 @@ TEST(Puerta, DoorSequenceOpensFreesAFriendHopsFiveTimesAndSavesProgress) {
   EXPECT_EQ(FasesSuperadas, 4);
   EXPECT_EQ(Destino, 7);
   EXPECT_TRUE(FaseGanada);
+}
+
+TEST(Puerta, TheDoorAndADeathInOneFrameHaveOneOutcome) {
+  struct Caso {
+    const char* que;
+    std::string suelo;
+    bool criatura;  // one stands at the door
+    bool puerta;    // the door wins
+  };
+  const Caso casos[] = {
+      {"a creature at the door: once the door has opened she cannot be hurt", kSuelo, true, true},
+      {"a deadly tile at the door: nothing of the door happens", "#######^^^######", false, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    std::vector<TObjeto> criaturas;
+    if (k.criatura) criaturas.push_back({1, 13, 10, 14});
+    TEscenario e({Pantalla("..R.....D.......", k.suelo)}, criaturas);
+    FaseCargada = 4;
+    FasesSuperadas = 2;
+    NodosMapa[4].Superado = false;
+    Heroe->TieneLlave = true;
+    Heroe->Llaves = 1;
+    Heroe->Vidas = 3;
+    const std::string progreso = CarpetaAjustes() + "config.dat";
+    std::filesystem::remove(progreso);
+    // Her centre on the door; the creature on her.
+    Heroe->X = 300;
+    Heroe->Sprite->X = 300 + Camara;
+    Heroe->Sprite->Y = static_cast<int>(Heroe->Y);
+    if (k.criatura) {
+      ASSERT_GE(NumEnemigos, 1);
+      ListaEnemigos[1]->XPantalla = 320;
+      ListaEnemigos[1]->Y = static_cast<int>(Heroe->Y) + 10;
+    }
+    e.Frame();
+    EXPECT_EQ(Heroe->Estado, k.puerta ? HeroeEnPuerta : HeroeMuriendo);
+    int frames = 0;
+    while (!Cerrando && frames++ < 600) e.Frame();
+    EXPECT_EQ(Heroe->Vidas, k.puerta ? 3 : 2);
+    EXPECT_EQ(Heroe->Llaves, k.puerta ? 0 : 1);
+    EXPECT_EQ(NodosMapa[4].Superado, k.puerta);
+    EXPECT_EQ(FasesSuperadas, k.puerta ? 4 : 2);
+    EXPECT_EQ(std::filesystem::exists(progreso), k.puerta);
+    EXPECT_EQ(Destino, k.puerta ? 7 : 12);
+  }
 }

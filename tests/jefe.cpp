@@ -369,6 +369,37 @@ TEST(Jefe, ACoconutHitsWhenItsPictureOverlapsHisBoundsIncluded) {
   EXPECT_EQ(j.Vida, 3) << "a coconut lying still hits nothing";
 }
 
+TEST(Jefe, ACoconutHitsWhereHeAndItAreNowNotWhereTheyWereLastDrawn) {
+  TArena a;
+  TGrumbolt& j = a.Jefe();
+  Llevar(2, 400);
+  a.e.Frame();
+  const int bx = SpriteGrumbolt->X, by = SpriteGrumbolt->Y, x = j.X;
+  struct Caso {
+    const char* que;
+    int cocoX, dibujoCocoX;  // where the coconut is now, and where it was drawn
+    int pasos;               // pixels he has walked since he was drawn
+    bool golpe;
+  };
+  const Caso casos[] = {
+      {"coconut now on him, drawn away", bx + 40, -300, 0, true},
+      {"coconut drawn on him, now away", bx - 200, bx + 40, 0, false},
+      {"he walked away from under it", bx + 40, bx + 40, 300, false},
+      {"he walked under it", bx + 340, bx + 340, 300, true},
+  };
+  for (const Caso& k : casos) {
+    j.Vida = 3;
+    j.X = x + k.pasos;
+    Detener(j);
+    CocoEn(k.dibujoCocoX, by + 50);
+    Coco.X = k.cocoX - Camara;
+    SpriteGrumbolt->X = bx;
+    j.Actualizar();  // updated, not drawn
+    EXPECT_EQ(j.Vida, k.golpe ? 2 : 3) << k.que;
+    Coco.Cayendo = false;
+  }
+}
+
 TEST(Jefe, AHitShows17Or12ThenFlashesTwoSecondsAndHeWalksTowardHer) {
   struct Caso {
     bool izquierda;
@@ -519,7 +550,7 @@ TEST(Jefe, HeAndHisCreaturesKillHerShieldOrNot) {
   }
 }
 
-TEST(Jefe, FrozenOrPausedHeStandsButHisCreaturesFlyOnAndKill) {
+TEST(Jefe, FrozenHeStandsButHisCreaturesFlyOnAndKillPausedNothingMovesOrKills) {
   for (const bool pausa : {false, true}) {
     TArena a;
     TGrumbolt& j = a.Jefe();
@@ -539,14 +570,17 @@ TEST(Jefe, FrozenOrPausedHeStandsButHisCreaturesFlyOnAndKill) {
     a.e.Frames(60);
     EXPECT_EQ(j.X, x);
     EXPECT_EQ(j.EstadoJefe, estado) << "his clock runs, his state does not";
-    EXPECT_LT(j.Proyectiles[1].Y, y - 100) << "the wasp rose";
+    if (pausa)
+      EXPECT_EQ(j.Proyectiles[1].Y, y) << "the wasp hangs in the air";
+    else
+      EXPECT_LT(j.Proyectiles[1].Y, y - 100) << "the wasp rose";
     // She stands where the turtle is drawn next (the test reads her picture as last drawn).
     const TProyectil& t = j.Proyectiles[3];
     ASSERT_TRUE(t.Activo);
     Heroe->Sprite->X = static_cast<int>(t.X) + 640 + Camara;
     Heroe->Sprite->Y = static_cast<int>(t.Y);
     a.e.Frame();
-    EXPECT_TRUE(Muriendo()) << (pausa ? "paused" : "frozen");
+    EXPECT_EQ(Muriendo(), !pausa) << (pausa ? "paused" : "frozen");
     EnPausa = false;
   }
 }

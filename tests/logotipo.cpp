@@ -176,7 +176,7 @@ TEST(LogoSinSonido, NoSoundCardIsReportedOnceAndTheGameGoesOnSilently) {
   EXPECT_EQ(FramesSimulados(150), 150);
   EXPECT_EQ(PantallaActual, kPantallaTitulo) << "the logo timed out and transition 1 ran";
   ASSERT_EQ(MensajesMostrados().size(), 1u);
-  EXPECT_EQ(MensajesMostrados()[0], "Sound card not found.\r\rContinuing without sound.");
+  EXPECT_EQ(MensajesMostrados()[0], "Sound card not found.\n\nContinuing without sound.");
   EXPECT_TRUE(RegistroSonido().Eventos.empty());
   FinalizarSimulacion();
 }

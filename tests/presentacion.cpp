@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/heroe.h"
 #include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/grabadora.h"
@@ -126,6 +127,17 @@ TEST_F(Titulo, KeysLeadToTheMapTheOptionsOrOut) {
   }
   Cerrando = false;
   juego_.Pulsar({});
+}
+
+TEST_F(Titulo, ANewGameStartsWithThreeLivesAndNoKeyOrStrawberry) {
+  Heroe->Vidas = 1;
+  Heroe->Llaves = 1;
+  Heroe->Fresas = 12;
+  juego_.Ir(4);
+  EXPECT_EQ(PantallaActual, kPantallaMapa);
+  EXPECT_EQ(Heroe->Vidas, 3);
+  EXPECT_EQ(Heroe->Llaves, 0);
+  EXPECT_EQ(Heroe->Fresas, 0);
 }
 
 TEST_F(Titulo, EscapeLeavesTheGameAfterTheCurtainCloses) {

@@ -102,6 +102,23 @@ TEST(Sesion, PauseSlidesIn41FramesAndOut28) {
   SpritePausa = nullptr;
 }
 
+TEST(Sesion, PauseHoldsTheShieldAndTheFreezeThatAreRunningOut) {
+  TEscenario e({Pantalla("..R.............")});
+  Heroe->Escudo = Heroe->EscudoAcabando = true;
+  Heroe->TiempoEscudo = 100;
+  Heroe->Congelacion = true;
+  Heroe->TiempoCongelacion = 1000;
+  EnPausa = true;
+  e.Frames(300);
+  EXPECT_TRUE(Heroe->Escudo);
+  EXPECT_EQ(Heroe->TiempoEscudo, 100);
+  EXPECT_TRUE(Heroe->Congelacion);
+  EXPECT_EQ(Heroe->TiempoCongelacion, 1000);
+  EnPausa = false;
+  e.Frames(110);
+  EXPECT_FALSE(Heroe->Escudo) << "it wears off once play goes on";
+}
+
 TEST(Sesion, HeldPauseKeySwitchesEvery500msAndRestartsTheSlideOut) {
   TEscenario e({Pantalla("..R.............")});
   TSprite pausa("Pausa", false, 303, 292, 0, 0);
@@ -163,4 +180,45 @@ TEST(Dibujo, PopUpsSlideInRestAndLeave) {
   EXPECT_FALSE(MarcadorVidas.Visible);
   EXPECT_EQ(MarcadorLlaves.X, 330);
   EXPECT_EQ(MarcadorVidas.X, 550) << "the half of the picture away from her";
+}
+
+namespace {
+std::vector<std::uint8_t> NivelLlano(const std::string& miembro) {
+  if (miembro == NombreLista(40)) return {'p', '1'};
+  std::vector<std::uint8_t> b(384 + 90 + 3, ' ');
+  std::fill_n(b.begin(), 384, 0);
+  std::fill_n(b.begin() + 11 * 16, 16, 1);  // ground in row 12
+  b[16 * 12 + 9 * 16 + 2] = 1;              // her start marker, row 10
+  b[474] = 0;                               // no ground codes, one solid: 1
+  b[475] = 1;
+  b[476] = 1;
+  return b;
+}
+}  // namespace
+
+TEST(Sesion, ALevelLoadsWithNoKeySpringOrCoconutOfTheLevelLeft) {
+  // She takes the key and presses a spring; the next level loads while the spring is down and a
+  // coconut falls. A replay after a death keeps the key she took there; any other start has none.
+  for (const bool nueva : {true, false}) {
+    auto filas = Pantalla("..Rk............");
+    filas[10][4] = 'm';
+    TEscenario e({filas});
+    Pulsar({"right"});
+    while (Heroe->Estado != HeroeSubiendo) e.Frame();
+    Pulsar({});
+    ASSERT_EQ(Heroe->Llaves, 1);
+    ASSERT_TRUE(Heroe->MuellePulsado);
+    SoltarCoco(400, 40);  // and a coconut of that level is still in the air
+    const TLectorNiveles lector = SustituirLectorNiveles(NivelLlano);
+    CargarFase(40, nueva, false);
+    SustituirLectorNiveles(lector);
+    EXPECT_FALSE(Coco.Cayendo);
+    e.Frames(15);
+    EXPECT_EQ(Heroe->Llaves, nueva ? 0 : 1) << (nueva ? "fresh visit" : "replay");
+    EXPECT_EQ(Heroe->TieneLlave, !nueva);
+    int muelles = 0;
+    for (int c = 1; c <= 16; ++c)
+      for (int r = 1; r <= 12; ++r) muelles += Rejilla[1].CapaObjetos[c][r] == 75;
+    EXPECT_EQ(muelles, 0) << "the spring of the level left sprang back into this one";
+  }
 }

@@ -41,7 +41,7 @@ class Sonidos : public ::testing::Test {
   }
   void TearDown() override {
     Volumen = volumen_;
-    Salir = false;
+    Salir = SalirConError = false;
   }
   TCarpetaTemporal carpeta_;
   int volumen_ = 0;
@@ -62,6 +62,15 @@ TEST_F(Sonidos, VolumeSettingGivesTheMixerPairs) {
     EXPECT_EQ(Mix_VolumeMusic(-1), pares[v][0]) << "Volumen " << v;
     EXPECT_EQ(Mix_Volume(0, -1), pares[v][1]) << "Volumen " << v;
     EXPECT_EQ(Mix_Volume(7, -1), pares[v][1]) << "Volumen " << v;
+  }
+  // Settings the options screen never gives: the mixer's range caps them, with no overflow.
+  const int fuera[][3] = {{12, 128, 128}, {16777216, 128, 128}, {INT32_MAX, 128, 128},
+                          {-1, 0, 30},    {-16777216, 0, 30},   {INT32_MIN, 0, 30}};
+  for (const auto& f : fuera) {
+    Volumen = f[0];
+    s.AplicarVolumen();
+    EXPECT_EQ(VolumenMusica, f[1]) << "Volumen " << f[0];
+    EXPECT_EQ(VolumenEfectos, f[2]) << "Volumen " << f[0];
   }
 }
 
@@ -118,6 +127,7 @@ TEST_F(Sonidos, MusicIsRecognisedByContentAndAMissingFileEndsTheGame) {
   EXPECT_EQ(MensajesMostrados()[0],
             "Error al cargar la musica: " + RutaEjecutable + "msc/mapa.dat");
   EXPECT_TRUE(Salir);
+  EXPECT_TRUE(SalirConError) << "a failure, not a quit: the exit status says so";
   s.TocarMusica(2);  // nothing to play, and no crash
   EXPECT_EQ(Mix_PlayingMusic(), 1) << "the first piece keeps playing";
 }
@@ -127,7 +137,7 @@ TEST_F(Sonidos, NoAudioDeviceSaysSoOnceAndEveryCallDoesNothing) {
   TControlSonido s;
   EXPECT_FALSE(s.Activo);
   ASSERT_EQ(MensajesMostrados().size(), 1u);
-  EXPECT_EQ(MensajesMostrados()[0], "Sound card not found.\r\rContinuing without sound.");
+  EXPECT_EQ(MensajesMostrados()[0], "Sound card not found.\n\nContinuing without sound.");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio is closed";
 
   Volumen = 0;

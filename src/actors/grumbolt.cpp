@@ -109,17 +109,19 @@ void TGrumbolt::IniciarLucha() {
 void TGrumbolt::ComprobarCoco() {
   // Once he is down, a late coconut passes through him: a hit would bring him back with no hits
   // left to take.
-  if (!Coco.Cayendo || !SpriteCoco || !Sprite || EstadoJefe == JefeDerrotado) return;
-  const int cx = SpriteCoco->X, cy = SpriteCoco->Y, bx = Sprite->X, by = Sprite->Y;
+  if (!Coco.Cayendo || EstadoJefe == JefeDerrotado) return;
+  // Where both are now, not where they were last drawn: a frame can be updated without a draw.
+  const int cx = static_cast<int>(Coco.X) + Camara, cy = static_cast<int>(Coco.Y);
+  const int bx = Camara + X + (Pantalla - 1) * 640, by = Y;
   if (!(bx <= cx + kLadoCoco && cx <= bx + kAnchoJefe && cy + kLadoCoco >= by &&
         cy <= by + kAltoJefe))
     return;
   EstadoJefe = JefeGolpeado;
   InicioEstado = Ticks();
   Coco.Cayendo = false;
-  SpriteCoco->X = SpriteCoco->Y = 0;
+  if (SpriteCoco) SpriteCoco->X = SpriteCoco->Y = 0;
   Coco.X = Coco.Y = 0;
-  Sprite->TexturaElegida = Retroceso ? kLanzaIzquierda : kLanzaDerecha;
+  if (Sprite) Sprite->TexturaElegida = Retroceso ? kLanzaIzquierda : kLanzaDerecha;
   if (--Vida <= 0) {
     EstadoJefe = JefeDerrotado;
     VelocidadCaida = -20;
@@ -236,6 +238,8 @@ void TGrumbolt::MoverProyectil(TProyectil& p) const {
     p.Sprite->Y = py;
     p.Sprite->Dibujar();
   }
+  // Paused, they hang in the air and touch nobody.
+  if (EnPausa) return;
   p.X += p.VelocidadX;
   p.Y += p.VelocidadY;
   p.VelocidadY += kGravedad;

@@ -71,7 +71,10 @@ void THeroe::DibujarEscudo() {
     escudo->Y = Sprite->Y - 4;
   }
   bool visible = true;
-  if (EscudoAcabando) {
+  // Pause holds the wearing-off shield where it is.
+  if (EscudoAcabando && EnPausa) {
+    visible = ParpadeoEscudo < 7;
+  } else if (EscudoAcabando) {
     if (--TiempoEscudo <= 0) Escudo = false;
     ++ParpadeoEscudo;
     visible = ParpadeoEscudo < 7;

@@ -28,7 +28,7 @@ bool Dentro(int px, int py, int izquierda, int derecha, int arriba, int abajo) {
 }  // namespace
 
 void THeroe::TocarEnemigos() {
-  if (Estado == HeroeMuriendo || !Sprite) return;
+  if (Estado == HeroeMuriendo || Estado == HeroeEnPuerta || !Sprite) return;
   const int izquierda = Sprite->X + 15, derecha = Sprite->X + 55;
   const int arriba = Sprite->Y + (Estado == HeroeAgachada ? 22 : 5), abajo = Sprite->Y + 60;
   bool tocada = false;
@@ -53,6 +53,8 @@ void THeroe::TocarEnemigos() {
 }
 
 void THeroe::Morir() {
+  // Once the door has opened the level is hers: a frame has one outcome, never both.
+  if (Estado == HeroeEnPuerta || Estado == HeroeMuriendo) return;
   YGuardada = Y;
   Estado = HeroeMuriendo;
   VelocidadVertical = 20.0;

@@ -1,5 +1,6 @@
 #include "app/perfil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <vector>
@@ -9,7 +10,7 @@ constexpr const char* kBom = "\xEF\xBB\xBF";
 
 struct TLinea {
   std::string Texto;  // without its line ending
-  std::string Fin;    // "\r\n", "\n" or "" for a last line without one
+  std::string Fin;    // "\r\n", "\n", "\r" or "" for a last line without one
 };
 
 std::string Recortar(const std::string& s) {
@@ -33,10 +34,12 @@ std::vector<TLinea> Partir(const std::string& texto, std::string& bom) {
   bom = texto.substr(0, i);
   std::vector<TLinea> lineas;
   while (i < texto.size()) {
-    const std::size_t nl = texto.find('\n', i);
-    const std::size_t siguiente = nl == std::string::npos ? texto.size() : nl + 1;
-    std::size_t corte = nl == std::string::npos ? texto.size() : nl;
-    if (corte > i && texto[corte - 1] == '\r') --corte;
+    // A lone CR ends a line too: glued to the next, a key would be lost.
+    const std::size_t corte = std::min(texto.find_first_of("\r\n", i), texto.size());
+    std::size_t siguiente = std::min(corte + 1, texto.size());
+    if (corte < texto.size() && texto[corte] == '\r' && siguiente < texto.size() &&
+        texto[siguiente] == '\n')
+      ++siguiente;
     lineas.push_back({texto.substr(i, corte - i), texto.substr(corte, siguiente - corte)});
     i = siguiente;
   }
@@ -93,9 +96,10 @@ std::string EscribirValorPerfil(const std::string& texto, const std::string& sec
                                 const std::string& clave, const std::string& valor) {
   std::string bom, k, v;
   std::vector<TLinea> lineas = Partir(texto, bom);
-  const std::string fin = texto.find('\n') == std::string::npos     ? "\r\n"
-                          : texto.find("\r\n") != std::string::npos ? "\r\n"
-                                                                    : "\n";
+  const std::string fin = texto.find("\r\n") != std::string::npos ? "\r\n"
+                          : texto.find('\n') != std::string::npos ? "\n"
+                          : texto.find('\r') != std::string::npos ? "\r"
+                                                                  : "\r\n";
   std::size_t inicio = 0, final = 0;
   if (BuscarSeccion(lineas, seccion, inicio, final)) {
     std::size_t hueco = inicio;  // after the section's last non-blank line

@@ -1,4 +1,4 @@
-// Profile (INI) text as the old desktop profile functions read and wrote it: CRLF or LF lines,
+// Profile (INI) text as the old desktop profile functions read and wrote it: CRLF, LF or CR lines,
 // an optional UTF-8 BOM, spaces around '=', ';' comment lines, section and key names in any
 // letter case. Works on the text only; owns no state.
 #pragma once

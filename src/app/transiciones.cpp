@@ -58,6 +58,7 @@ void Transicion4() {
   LiberarPresentacion();
   FaseGanada = false;
   Heroe->Vidas = 3;
+  Heroe->Llaves = 0;
   Heroe->Fresas = 0;
   Heroe->Congelacion = false;
   Heroe->Escudo = false;

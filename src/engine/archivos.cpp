@@ -36,8 +36,8 @@ std::size_t TFlujoMemoria::Leer(void* destino, std::size_t n) {
 namespace {
 [[noreturn]] void Fallar(const TArchivo& archivo, const std::string& miembro,
                          const std::string& causa) {
-  std::string texto = "Error al cargar el archivo comprimido " + archivo.Ruta;
-  if (!miembro.empty()) texto += ", miembro " + miembro;
+  std::string texto = "Error al cargar el archivo comprimido " + SinControles(archivo.Ruta);
+  if (!miembro.empty()) texto += ", miembro " + CitarNombre(miembro);
   TerminarConError(texto + ": " + causa + ".");
 }
 

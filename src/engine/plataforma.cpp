@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,13 @@ bool relojVirtual = false;
 std::uint32_t ticksVirtuales = 0;
 bool sinVentana = false;
 std::vector<std::string> mensajes;
+TMensajeRespaldo respaldo = nullptr;
+
+volatile std::sig_atomic_t salidaPedida = 0;
+
+extern "C" void AnotarSalida(int) {
+  salidaPedida = 1;
+}
 
 using Reloj = std::chrono::steady_clock;
 const Reloj::time_point origen = Reloj::now();
@@ -54,14 +63,20 @@ bool RelojVirtual() {
 
 void MostrarMensaje(const std::string& texto) {
   mensajes.push_back(texto);
+  std::fprintf(stderr, "Tobolino Adventures: %s\n", texto.c_str());
+  std::fflush(stderr);
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const bool hayPantalla = (display && *display) || (wayland && *wayland);
-  if (sinVentana || !hayPantalla ||
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tobolino Adventures", texto.c_str(),
-                               nullptr) != 0) {
-    std::fprintf(stderr, "Tobolino Adventures: %s\n", texto.c_str());
-  }
+  if (sinVentana || !hayPantalla) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tobolino Adventures", texto.c_str(),
+                               nullptr) == 0)
+    return;
+  if (respaldo) respaldo(texto);
+}
+
+void UsarMensajeRespaldo(TMensajeRespaldo nuevo) {
+  respaldo = nuevo;
 }
 
 const std::vector<std::string>& MensajesMostrados() {
@@ -75,10 +90,28 @@ void MensajesSinVentana(bool activo) {
 }
 
 void TerminarConError(const std::string& texto) {
+  SDL_Quit();  // the game's window first, so that no full-screen picture hides the message
   MostrarMensaje(texto);
-  SDL_Quit();
   std::fflush(nullptr);
   std::_Exit(1);
+}
+
+void VigilarSenalesDeSalida() {
+  struct sigaction accion {};
+  accion.sa_handler = AnotarSalida;
+  sigemptyset(&accion.sa_mask);
+  accion.sa_flags = 0;  // no restart: a wait for window events returns at once
+  // SDL then keeps its own handlers out, so this flag is the one place a signal shows. A signal
+  // the program was started ignoring (a background job of a script) stays ignored, as SDL does.
+  for (const int senal : {SIGINT, SIGTERM}) {
+    struct sigaction antes {};
+    if (sigaction(senal, nullptr, &antes) == 0 && antes.sa_handler == SIG_IGN) continue;
+    sigaction(senal, &accion, nullptr);
+  }
+}
+
+bool SalidaPedida() {
+  return salidaPedida != 0;
 }
 
 std::string CarpetaEjecutable() {
@@ -116,9 +149,32 @@ bool CarpetaInstalada(const std::string& carpeta) {
          carpeta.compare(carpeta.size() - fin.size(), fin.size(), fin) == 0;
 }
 
+std::string SinControles(std::string_view texto) {
+  std::string r;
+  for (const char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b != 127) {
+      r += c;
+      continue;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02X", b);
+    r += hex;
+  }
+  return r;
+}
+
+std::string CitarNombre(std::string_view nombre) {
+  constexpr std::size_t kMaxCitado = 64;  // bytes of the name shown
+  if (nombre.size() <= kMaxCitado) return "\"" + SinControles(nombre) + "\"";
+  return "\"" + SinControles(nombre.substr(0, kMaxCitado)) + "...\" (" +
+         std::to_string(nombre.size()) + " bytes)";
+}
+
 std::string RutaSistema(const std::string& ruta) {
   std::string r = ruta;
-  for (char& c : r)
-    if (c == '\\') c = '/';
+  const std::size_t barra = r.rfind('/');
+  for (std::size_t i = barra == std::string::npos ? 0 : barra + 1; i < r.size(); ++i)
+    if (r[i] == '\\') r[i] = '/';
   return r;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Millisecond tick counter: the steady clock's since start, or the virtual clock when one is in
@@ -18,16 +19,27 @@ void UsarRelojVirtual(std::uint32_t inicio = 0);
 void AvanzarReloj(std::uint32_t ms);
 bool RelojVirtual();
 
-// A modal message box; without a display the text goes to standard error.
+// A modal message box; the text also goes to standard error, and only there without a display.
+// When SDL's box cannot be shown (a desktop without the dialog program it falls back to) the
+// second-chance window shows it.
 void MostrarMensaje(const std::string& texto);
+// The second-chance window: shows the text modally, false when it cannot. The program body
+// hands in the launcher's toolkit; nullptr for none.
+using TMensajeRespaldo = bool (*)(const std::string& texto);
+void UsarMensajeRespaldo(TMensajeRespaldo respaldo);
 // Every message shown since the start or the last clear, for tests.
 const std::vector<std::string>& MensajesMostrados();
 void BorrarMensajesMostrados();
 // Messages go only to standard error (headless runs, tests).
 void MensajesSinVentana(bool activo);
 
-// Shows the message, shuts SDL down and ends the process with status 1.
+// Shuts SDL down, shows the message and ends the process with status 1.
 [[noreturn]] void TerminarConError(const std::string& texto);
+
+// From now on SIGINT and SIGTERM (Ctrl+C, a session ending, a plain kill) only note that the
+// program is asked to quit; the launcher and the frame loop act on it as on the title's exit.
+void VigilarSenalesDeSalida();
+bool SalidaPedida();
 
 // Folder of the running executable, ending with '/'.
 std::string CarpetaEjecutable();
@@ -38,5 +50,13 @@ std::string CarpetaDatosDe(const std::string& carpetaEjecutable);
 std::string CarpetaDatos();
 // Whether `carpeta` is an installed data folder (PREFIX/share/tobolino/), never written to.
 bool CarpetaInstalada(const std::string& carpeta);
-// Game data paths keep their backslash form in the code; this turns one into a file path.
+// A name read from a file, fit for a message: quoted, cut to a sane length, control bytes
+// written as \xHH so that none reaches a terminal.
+std::string CitarNombre(std::string_view nombre);
+// Control bytes of a text written as \xHH.
+std::string SinControles(std::string_view texto);
+
+// Game data paths keep their backslash form in the code; this turns one into a file path. Only
+// the part after the last '/' is the game's own (RutaEjecutable ends in '/'): a backslash in the
+// folder's name is a legal character and stays.
 std::string RutaSistema(const std::string& ruta);

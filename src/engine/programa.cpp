@@ -9,6 +9,7 @@
 #include "app/pantallas.h"
 #include "engine/archivos.h"
 #include "engine/joystick.h"
+#include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/teclado.h"
@@ -89,8 +90,10 @@ long BucleFrames(const std::function<bool()>& seguir) {
 }
 
 int EjecutarPrograma() {
+  VigilarSenalesDeSalida();
+  UsarMensajeRespaldo(MostrarAvisoLanzador);
   Jugar = EjecutarLanzador();
-  if (!Jugar) return 0;
+  if (!Jugar || SalidaPedida()) return 0;
 
   IniciarSDL("Tobolino");
   bool iniciado = false;
@@ -110,7 +113,7 @@ int EjecutarPrograma() {
     FinalizarJuego();
     LiberarDispositivos();
     FinalizarSDL();
-    return 0;
+    return SalirConError ? 1 : 0;
   }
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/configuracion.h"
 #include "engine/plataforma.h"
@@ -70,7 +71,7 @@ TControlSonido::TControlSonido() {
   const bool abierto = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                        Mix_OpenAudio(kFrecuencia, AUDIO_S16LSB, kCanales, kBufferDefecto) == 0;
   if (!abierto) {
-    MostrarMensaje("Sound card not found.\r\rContinuing without sound.");
+    MostrarMensaje("Sound card not found.\n\nContinuing without sound.");
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     Activo = false;
@@ -98,7 +99,7 @@ void TControlSonido::CargarMusica(int ranura, const std::string& ruta) {
   Anotar("musica " + std::to_string(ranura) + " " + NombreMusica(ruta));
   if (!musica->Musica) {
     MostrarMensaje("Error al cargar la musica: " + RutaSistema(ruta));
-    Salir = true;
+    Salir = SalirConError = true;
   }
   Mix_VolumeMusic(VolumenMusica);
 }
@@ -157,7 +158,9 @@ void TControlSonido::LiberarTodo() {
 
 void TControlSonido::AplicarVolumen() {
   if (!Activo) return;
-  VolumenMusica = std::clamp(Volumen * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME);
+  // Wide enough for any setting: a huge VOLUMEN caps at the mixer's top like any other above 8.
+  VolumenMusica = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{Volumen} * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME));
   Mix_VolumeMusic(VolumenMusica);
   VolumenEfectos = std::min(VolumenMusica + 30, MIX_MAX_VOLUME);
   Mix_Volume(-1, VolumenEfectos);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/plataforma.h"
 #include "engine/video.h"
 
 TTeclado* Teclado = nullptr;
@@ -60,6 +61,11 @@ void TTeclado::ProcesarEventos() {
 }
 
 void TTeclado::Procesar(const SDL_Event& evento) {
+  // The window manager's close request (its close button, Alt+F4 taken by the desktop) and the
+  // signals SDL turns into a quit event end the game like left Alt+F4.
+  if (evento.type == SDL_QUIT ||
+      (evento.type == SDL_WINDOWEVENT && evento.window.event == SDL_WINDOWEVENT_CLOSE))
+    CierrePedido = true;
   if (evento.type != SDL_KEYDOWN && evento.type != SDL_KEYUP) return;
   if (evento.key.repeat) return;
   const SDL_Keysym& tecla = evento.key.keysym;
@@ -73,5 +79,5 @@ void TTeclado::Procesar(const SDL_Event& evento) {
 }
 
 void TTeclado::ComprobarSalida() const {
-  if (Alt && F[4]) Salir = true;
+  if ((Alt && F[4]) || CierrePedido || SalidaPedida()) Salir = true;
 }

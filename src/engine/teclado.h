@@ -6,12 +6,13 @@
 
 class TTeclado {
  public:
-  // Reads every pending event, then sets Salir when left Alt and F4 are both held.
+  // Reads every pending event, then sets Salir when asked to quit (ComprobarSalida).
   void ProcesarEventos();
   // One event: key-down sets the key's flag, key-up clears it; everything else is dropped.
   // F11 or Alt+Enter also asks for a switch of full screen (Alt+Enter sets no Return flag).
   void Procesar(const SDL_Event& evento);
-  // Left Alt with F4 ends the game once the current frame is shown.
+  // Left Alt with F4, the window's close request or a quit signal ends the game once the
+  // current frame is shown.
   void ComprobarSalida() const;
 
   bool Arriba = false, Abajo = false, Derecha = false, Izquierda = false;
@@ -23,6 +24,7 @@ class TTeclado {
   bool Tabulador = false;
   // Set by F11 or Alt+Enter; the program body switches full screen and clears it.
   bool CambiarPantallaCompleta = false;
+  bool CierrePedido = false;  // the window manager asked the window to close
   SDL_Event Evento{};
 };
 

@@ -14,6 +14,7 @@
 bool Jugar = false;
 std::string RutaEjecutable;
 bool Salir = false;
+bool SalirConError = false;
 bool PantallaCompleta = false;
 
 namespace {
@@ -177,7 +178,7 @@ void IniciarSDL(const std::string& titulo) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
     MostrarMensaje("Error al inicializar la librería SDL.");
     SDL_Quit();
-    Salir = true;
+    Salir = SalirConError = true;
     return;
   }
   tituloVentana = titulo;
@@ -194,7 +195,7 @@ void IniciarVideo(int ancho, int alto) {
   if (!ok) {
     MostrarMensaje("Error al cambiar de modo de video.");
     SDL_Quit();
-    Salir = true;
+    Salir = SalirConError = true;
     return;
   }
   SDL_SetWindowMinimumSize(ventana, kAnchoPantalla / 4, kAltoPantalla / 4);

@@ -13,6 +13,7 @@ struct SDL_Surface;
 extern bool Jugar;                  // set by the launcher's Play button
 extern std::string RutaEjecutable;  // game data folder (CarpetaDatos), ending with a separator
 extern bool Salir;                  // the frame loop ends at its next test
+extern bool SalirConError;          // what ends it is a failure: the exit status says so
 extern bool PantallaCompleta;       // full screen or window
 
 constexpr int kAnchoPantalla = 640;

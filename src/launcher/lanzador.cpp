@@ -5,6 +5,7 @@
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
+#include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
@@ -261,11 +262,25 @@ bool EjecutarLanzador() {
     TVentanaLanzador ventana(sx + (sw - TFEnvoltorio::kAncho) / 2,
                              sy + (sh - TFEnvoltorio::kAlto) / 2, envoltorio);
     ventana.Mostrar();
-    while (ventana.shown()) Fl::wait();
+    // The wait wakes for a signal; the timeout covers one that lands just before it.
+    while (ventana.shown() && !SalidaPedida()) Fl::wait(0.2);
+    if (ventana.shown()) ventana.hide();
     envoltorio.FormClose();
   }
   // The launcher must be off the screen before the game's window opens.
   Fl::check();
   XSync(fl_display, False);
   return envoltorio.Jugar();
+}
+
+bool MostrarAvisoLanzador(const std::string& texto) {
+  if (!fl_display) {
+    // FLTK ends the process when it cannot open a display itself.
+    Display* pantalla = XOpenDisplay(nullptr);
+    if (!pantalla) return false;
+    fl_open_display(pantalla);
+  }
+  fl_message_title("Tobolino Adventures");
+  fl_alert("%s", texto.c_str());
+  return true;
 }

@@ -11,3 +11,7 @@ bool EjecutarLanzador();
 
 // Folder the launcher reads its bitmaps from, ending with '/'.
 std::string CarpetaLanzador();
+
+// A modal alert in the launcher's toolkit, for the messages SDL's own box cannot show; false when
+// no display can be opened.
+bool MostrarAvisoLanzador(const std::string& texto);

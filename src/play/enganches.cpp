@@ -10,7 +10,10 @@ namespace {
 void EmpezarVisita() {
   PantallaHeroina = 1;
   Camara = 0;
-  if (Heroe) Heroe->TieneLlave = false;
+  if (!Heroe) return;
+  // A level starts with no key held: a key taken and not used belonged to the level left.
+  Heroe->TieneLlave = false;
+  Heroe->Llaves = 0;
 }
 
 void PrepararHeroina() {
@@ -18,6 +21,12 @@ void PrepararHeroina() {
   Heroe->FresasNivel = 0;
   Heroe->Estado = HeroeEnSuelo;
   Heroe->Escudo = Heroe->EscudoAcabando = Heroe->Congelacion = false;
+  // A spring pressed as she left would spring back into a cell of this level.
+  Heroe->MuellePulsado = false;
+  Heroe->ContadorMuelle = 0;
+  Heroe->Plataforma = 0;
+  // A coconut still falling when she left hangs until play is drawn again: not in this level.
+  Coco.Cayendo = false;
 }
 
 void LiberarActores() {

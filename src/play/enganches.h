@@ -7,9 +7,10 @@
 class TSprite;
 
 struct TEnganchesFase {
-  // A fresh visit: PantallaHeroina = 1, Camara = 0, the heroine holds no key.
+  // A fresh visit: PantallaHeroina = 1, Camara = 0, the heroine holds no key (Llaves = 0).
   void (*EmpezarVisita)();
-  // Every load: the heroine's FresasNivel = 0, Estado = HeroeEnSuelo, no shield, no freeze.
+  // Every load: the heroine's FresasNivel = 0, Estado = HeroeEnSuelo, no shield, no freeze, no
+  // pressed spring, no platform; no coconut falling.
   void (*PrepararHeroina)();
   // LiberarEnemigos, then LiberarPlataformas.
   void (*LiberarActores)();

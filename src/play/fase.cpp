@@ -71,7 +71,7 @@ void CargarPantalla(const std::string& ruta, bool primera) {
   if (NumPantallas >= kMaxPantallas) return;
   const TDefectoPantalla defecto = ComprobarPantalla(datos, primera);
   if (defecto != TDefectoPantalla::Ninguno)
-    ErrorDeNivel(FaseCargada, DescribirDefecto(defecto, miembro, datos));
+    ErrorDeNivel(FaseCargada, DescribirDefecto(defecto, CitarNombre(miembro), datos));
 
   NumPantallas += 1;
   const int s = NumPantallas;

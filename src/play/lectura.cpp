@@ -58,7 +58,7 @@ TDefectoPantalla ComprobarPantalla(TBytes datos, bool primera) {
 }
 
 std::string DescribirDefecto(TDefectoPantalla defecto, std::string_view miembro, TBytes datos) {
-  const std::string nombre = "\"" + std::string(miembro) + "\"";
+  const std::string nombre(miembro);
   const std::string tiene = std::to_string(datos.size()) + " bytes";
   switch (defecto) {
     case TDefectoPantalla::Corta:

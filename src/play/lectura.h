@@ -31,7 +31,8 @@ enum class TDefectoPantalla {
   ListasCortadas,  // a first screen that ends inside its code lists
 };
 TDefectoPantalla ComprobarPantalla(TBytes datos, bool primera);
-// The sentence that explains a defect (Spanish, as the game's messages).
+// The sentence that explains a defect (Spanish, as the game's messages); `miembro` is the
+// screen file's name as the message shows it.
 std::string DescribirDefecto(TDefectoPantalla defecto, std::string_view miembro, TBytes datos);
 
 // Layers of a checked screen file into Rejilla[pantalla] (1..50); a cell that Recogidos names

@@ -122,6 +122,8 @@ void ActualizarJuego() {
 }
 
 void RecogerObjetos() {
+  // Dead in this frame's movement, she takes nothing: the key or the door would undo the death.
+  if (Heroe->Estado == HeroeMuriendo) return;
   const TCelda celda = CeldaEn(Redondear(Heroe->X + 32), Redondear(Heroe->Y + 32));
   const int s = celda.Pantalla, c = celda.Columna, r = celda.Fila;
   if (c < 1 || c > 16 || r < 1 || r > 12 || s < 1 || s > NumPantallas) return;
@@ -215,7 +217,9 @@ void MostrarMarcadorVidas() {
   MarcadorVidas = {true, Ticks(), XDibujoHeroina() + 30 < 320 ? 550 : 130, 550};
 }
 
-void MostrarMarcadorLlaves() { MarcadorLlaves = {true, Ticks(), 330, -70}; }
+void MostrarMarcadorLlaves() {
+  MarcadorLlaves = {true, Ticks(), 330, -70};
+}
 
 void CentrarCamara() {
   Camara = 320 - XDibujoHeroina();

@@ -2,7 +2,8 @@
 # The whole game through the real binary: the launcher shows the game's picture and its Help tab
 # the manual; Play closes it and opens the game window; the logo, then the title; Return opens
 # the map and Return there the intro, which a key skips into level 1; holding Right walks the
-# heroine right; Escape leads back to the map, to the title and out with status 0.
+# heroine right; Escape leads back to the map, to the title and out with status 0. A second run
+# is ended by SIGTERM, with status 0 and the saved files intact.
 # Each screen is told by its likeness to the simulator's picture of the same screen (small
 # copies compared, so the pointer, moving creatures and rendering differences do not matter).
 # Every screenshot stays in the artefact folder.
@@ -222,4 +223,21 @@ pasar Escape mapa titulo 11_titulo 10
 tecla Escape
 esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
 [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+echo "ok: Escape on the title ended the game"
+
+# Once more, ended by SIGTERM (a session logging out): status 0 within a second, and the saved
+# settings and progress as they were.
+printf '; mine\r\n[OPCIONES]\r\nIDIOMA=I\r\nPANTALLA_COMPLETA=0\r\nVOLUMEN=3\r\n' >"$JUEGO/tobolino.ini"
+printf '12345\r\n' >"$JUEGO/config.dat"
+cp "$JUEGO/tobolino.ini" "$JUEGO/config.dat" "$ARTEFACTOS/"
+iniciar_juego
+esperar_pantalla titulo 12_titulo 30 || fallo "no title in the second run"
+kill -TERM $JUEGO_PID
+esperar_fin $JUEGO_PID 1 || fallo "SIGTERM did not end the game within a second"
+[ "$ESTADO" = 0 ] || fallo "SIGTERM: exit status $ESTADO"
+for f in tobolino.ini config.dat; do
+  cmp -s "$JUEGO/$f" "$ARTEFACTOS/$f" || fallo "SIGTERM changed $f"
+done
+[ -z "$(find "$JUEGO" "$HOME" -name '*.tmp' -print -quit)" ] || fallo "a temporary file was left"
+echo "ok: SIGTERM ended the game with its files intact"
 echo PASS

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Exit (its caption or the edge of its picture), the Escape key, the cross and the window
-# manager's close request end the program from the launcher with status 0, and no game window
-# ever opens.
+# Exit (its caption or the edge of its picture), the Escape key, the cross, the window manager's
+# close request and the quit signals end the program from the launcher with status 0, and no game
+# window ever opens.
 set -u
+# Job control: the game started in the background keeps Ctrl+C's signal, as in a terminal.
+set -m
 source "$(dirname "$0")/comun.sh"
 iniciar_xvfb
 export SDL_AUDIODRIVER=dummy
@@ -14,6 +16,8 @@ casos=(
   "Escape key|xdotool windowfocus --sync \$LANZADOR; xdotool key Escape"
   "cross|clic_en \$LANZADOR 578 12"
   "close request|\"\$CERRAR_VENTANA\" \$LANZADOR"
+  "SIGTERM|kill -TERM \$JUEGO_PID"
+  "SIGINT|kill -INT \$JUEGO_PID"
 )
 for caso in "${casos[@]}"; do
   nombre=${caso%%|*}

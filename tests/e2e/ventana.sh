@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# The real game window: 640 x 480, deaf to the window manager's close request, ended by left
-# Alt+F4 with status 0 within a second.
+# The real game window: 640 x 480; left Alt+F4, the window manager's close request (its close
+# button, or Alt+F4 when the desktop takes it) and Ctrl+C in the terminal each end it with status 0
+# within a second.
 set -u
+# Job control: the game started in the background keeps Ctrl+C's signal, as in a terminal.
+set -m
 source "$(dirname "$0")/comun.sh"
 iniciar_xvfb
-
 export SDL_AUDIODRIVER=dummy
-iniciar_juego
-id=$VENTANA
-geometria=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
-[ "$geometria" = "640x480" ] || fallo "window is $geometria, not 640x480"
-captura ventana
 
-"$CERRAR_VENTANA" "$id"
-sleep 1
-kill -0 $JUEGO_PID 2>/dev/null || fallo "the close request ended the game"
-
-xdotool windowfocus --sync "$id" 2>/dev/null || true
-xdotool keydown alt F4 2>/dev/null
-sleep 0.1
-xdotool keyup F4 alt 2>/dev/null
-esperar_fin $JUEGO_PID 1 || fallo "left Alt+F4 did not end the game within a second"
-[ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+# way of ending | action
+casos=(
+  "left Alt+F4|xdotool windowfocus --sync \$VENTANA 2>/dev/null; xdotool keydown alt F4; sleep 0.1; xdotool keyup F4 alt"
+  "close request|\"\$CERRAR_VENTANA\" \$VENTANA"
+  "SIGINT|kill -INT \$JUEGO_PID"
+)
+primera=1
+for caso in "${casos[@]}"; do
+  nombre=${caso%%|*}
+  iniciar_juego
+  if [ $primera = 1 ]; then
+    geometria=$(xdotool getwindowgeometry "$VENTANA" | awk '/Geometry/ {print $2}')
+    [ "$geometria" = "640x480" ] || fallo "window is $geometria, not 640x480"
+    captura ventana
+    primera=0
+  fi
+  eval "${caso#*|}" 2>/dev/null
+  esperar_fin $JUEGO_PID 1 || fallo "$nombre did not end the game within a second"
+  [ "$ESTADO" = 0 ] || fallo "$nombre: exit status $ESTADO"
+  echo "ok: $nombre"
+done
 echo "PASS"

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "play/mundos.h"
+#include "play/rejilla.h"
 
 namespace {
 constexpr int kColumnas = 16, kFilas = 12;
 constexpr int kMaxFase = 33, kMaxPantallas = 50, kMaxCodigosLista = 50;
 constexpr int kMaxEnemigos = 50, kMaxPlataformas = 50;
+constexpr std::uint8_t kCodigoPuerta = 8;
 constexpr std::size_t kBytesTexto = 30;
 
 struct TObjeto {
@@ -107,6 +109,21 @@ bool EsEnemigo(int codigo) {
 }
 bool EsPlataforma(int codigo) {
   return codigo >= 64 && codigo <= 71;
+}
+// What the game records as taken during a visit, in a table of kMaxRecogidos.
+bool EsRecogible(int codigo) {
+  return codigo == 3 || codigo == 4 || codigo == 73 || codigo == 74 || codigo == 77;
+}
+
+// Why a door cannot stand in this cell; empty when it can. The open door is drawn over the cell
+// to its left and the two above, and the heroine and the freed friend leave by its right side.
+std::string PuertaFuera(int columna, int fila) {
+  if (columna == 1) return "a door needs the column to its left for its open picture, not column 1";
+  if (columna == kColumnas)
+    return "a door needs room to its right on its screen for the heroine and the friend, not "
+           "column 16";
+  if (fila == 1) return "a door needs the row above it for its open picture, not row 1";
+  return {};
 }
 
 // '.' 0, '1'..'9' 1..9, 'A'..'Z' 10..35, 'a'..'z' 36..61; -1 for any other character.
@@ -290,9 +307,17 @@ class TCompilador {
                      std::to_string(PiezasMundo(mundo)) + ")");
       p.Piezas.push_back(static_cast<std::uint8_t>(codigo));
     }
-    for (const char c : campos[1]) {
+    for (int columna = 1; columna <= kColumnas; ++columna) {
+      const char c = campos[1][static_cast<std::size_t>(columna - 1)];
       const TObjeto* o = BuscarObjeto(c);
       if (!o) return Fallo(donde + ": unknown object character " + Mostrar(c));
+      if (o->Codigo == kCodigoPuerta) {
+        if (const std::string motivo = PuertaFuera(columna, fila); !motivo.empty())
+          return Fallo(donde + ": " + motivo);
+      }
+      if (EsRecogible(o->Codigo) && ++recogibles_ > kMaxRecogidos)
+        return Fallo(donde + ": a level holds at most " + std::to_string(kMaxRecogidos) +
+                     " objects she can take (keys, strawberries, bubbles, hourglasses, coconuts)");
       if (o->Especie && !VivaEn(mundo, o->Especie))
         return Fallo(donde + ": " + Mostrar(c) + " is a " + o->Especie + ", which world " +
                      std::to_string(mundo) + " does not load");
@@ -379,7 +404,7 @@ class TCompilador {
   std::optional<std::string> textos_[3];
   std::optional<std::vector<std::uint8_t>> suelo_, solidas_, mortales_;
   std::vector<TPantalla> pantallas_;
-  int enemigos_ = 0, plataformas_ = 0;
+  int enemigos_ = 0, plataformas_ = 0, recogibles_ = 0;
 };
 }  // namespace
 
