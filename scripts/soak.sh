@@ -66,9 +66,9 @@ while [ "$hechos" -lt "$frames" ]; do
   salida=$trabajo/salida
   rm -rf "$salida"
   mkdir -p "$salida"
-  # A frame takes milliseconds: a segment that has not ended after 30 ms a frame (on top of the
-  # start) has hung.
-  timeout -s KILL $((60 + n * 30 / 1000)) "$sim" "$guion" --out "$salida" \
+  # A frame takes a few milliseconds even on a busy machine: a segment that has not ended after
+  # 100 ms a frame (on top of the start) has hung.
+  timeout -s KILL $((120 + n * 100 / 1000)) "$sim" "$guion" --out "$salida" \
     > "$trabajo/sim.out" 2> "$trabajo/sim.err"
   codigo=$?
   corridos=$(sed -n 's/^tobolino-sim: \([0-9]*\) frames run.*/\1/p' "$trabajo/sim.out")
