@@ -11,6 +11,7 @@
 
 #include "app/configuracion.h"
 #include "engine/ficheros.h"
+#include "tests/fuzz/comun.h"
 
 // The few pieces of the program that these files touch.
 std::string RutaEjecutable;
@@ -20,22 +21,8 @@ void MarcarSuperado(int fase) {
 }
 
 namespace {
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
-const std::string& Carpeta() {
-  static const std::string carpeta = [] {
-    std::string plantilla = "/dev/shm/fuzz-ajustes-XXXXXX";
-    if (access("/dev/shm", W_OK) != 0) plantilla = "/tmp/fuzz-ajustes-XXXXXX";
-    if (!mkdtemp(plantilla.data())) std::abort();
-    return plantilla + "/";
-  }();
-  return carpeta;
-}
-
 void Escribir(const std::string& nombre, std::string_view contenido) {
-  std::FILE* f = std::fopen((Carpeta() + nombre).c_str(), "wb");
+  std::FILE* f = std::fopen((CarpetaPropia() + nombre).c_str(), "wb");
   if (!f) std::abort();
   std::fwrite(contenido.data(), 1, contenido.size(), f);
   std::fclose(f);
@@ -44,7 +31,7 @@ void Escribir(const std::string& nombre, std::string_view contenido) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   if (n < 3) return 0;
-  DesviarAjustes(Carpeta());
+  DesviarAjustes(CarpetaPropia());
   // Three bytes of values to save, then the settings file, a zero byte, and the progress file.
   const std::string_view resto(reinterpret_cast<const char*>(datos + 3), n - 3);
   const std::size_t corte = std::min(resto.find('\0'), resto.size());
@@ -78,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
   LeerProgreso();
   Comprobar(Idioma == idioma && PantallaCompleta == completa && Volumen == volumen);
   Comprobar(FasesSuperadas == fases);
-  Comprobar(access((Carpeta() + "tobolino.ini.tmp").c_str(), F_OK) != 0);
-  Comprobar(access((Carpeta() + "config.dat.tmp").c_str(), F_OK) != 0);
+  Comprobar(access((CarpetaPropia() + "tobolino.ini.tmp").c_str(), F_OK) != 0);
+  Comprobar(access((CarpetaPropia() + "config.dat.tmp").c_str(), F_OK) != 0);
   return 0;
 }

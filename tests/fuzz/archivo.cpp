@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/archivos.h"
+#include "tests/fuzz/comun.h"
 
 // The program's end on a damaged archive, made an exception so that the next input can run.
 struct TFinPrograma {
@@ -29,22 +30,8 @@ std::string RutaSistema(const std::string& ruta) {
 }
 
 namespace {
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
-const std::string& Carpeta() {
-  static const std::string carpeta = [] {
-    std::string plantilla = "/dev/shm/archivo-XXXXXX";
-    if (access("/dev/shm", W_OK) != 0) plantilla = "/tmp/archivo-XXXXXX";
-    if (!mkdtemp(plantilla.data())) std::abort();
-    return plantilla + "/";
-  }();
-  return carpeta;
-}
-
 void Escribir(const std::uint8_t* datos, std::size_t n) {
-  std::FILE* f = std::fopen((Carpeta() + "a.dat").c_str(), "wb");
+  std::FILE* f = std::fopen((CarpetaPropia() + "a.dat").c_str(), "wb");
   if (!f) std::abort();
   std::fwrite(datos, 1, n, f);
   std::fclose(f);
@@ -53,7 +40,7 @@ void Escribir(const std::uint8_t* datos, std::size_t n) {
 // The member names the reader can see, listed by libzip itself.
 std::vector<std::string> Nombres() {
   std::vector<std::string> nombres;
-  zip_t* zip = zip_open((Carpeta() + "a.dat").c_str(), ZIP_RDONLY, nullptr);
+  zip_t* zip = zip_open((CarpetaPropia() + "a.dat").c_str(), ZIP_RDONLY, nullptr);
   if (!zip) return nombres;
   const zip_int64_t n = zip_get_num_entries(zip, 0);
   for (zip_int64_t i = 0; i < n && i < 64; ++i)
@@ -111,7 +98,7 @@ void IdaYVuelta(FuzzedDataProvider& datos) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   if (n < 1) return 0;
-  RutaEjecutable = Carpeta();
+  RutaEjecutable = CarpetaPropia();
   if (datos[0] % 2 == 0) {
     Escribir(datos + 1, n - 1);
     LeerTodo();

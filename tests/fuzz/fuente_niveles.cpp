@@ -7,13 +7,10 @@
 
 #include "play/lectura.h"
 #include "play/rejilla.h"
+#include "tests/fuzz/comun.h"
 #include "tools/forja/fuente_niveles.h"
 
 namespace {
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
 std::string Fila(const std::vector<std::uint8_t>& bytes, std::size_t inicio,
                  char (*caracter)(int)) {
   std::string fila;

@@ -4,12 +4,7 @@
 #include <string>
 
 #include "app/guion.h"
-
-namespace {
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-}  // namespace
+#include "tests/fuzz/comun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   const std::string texto(reinterpret_cast<const char*>(datos), n);

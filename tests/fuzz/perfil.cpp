@@ -6,12 +6,9 @@
 #include <string>
 
 #include "app/perfil.h"
+#include "tests/fuzz/comun.h"
 
 namespace {
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
 struct TClave {
   const char* Seccion;
   const char* Nombre;
