@@ -1,4 +1,4 @@
-// The pictures of the heroine, her friends, the items, the creatures, the villain and world 1,
+// The pictures of the heroine, her friends, the items, the creatures, the villain and the worlds,
 // read from the built game folder with the game's own archive reader: every archive that loads
 // them holds each one, at its size, with a picture in every frame the game draws.
 #include <SDL.h>
@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/simulacion.h"
@@ -99,8 +100,12 @@ const std::vector<TArchivoEsperado>& Archivos() {
         Especie("abejorro.png", false),
         Especie("abejorro_rojo.png", false)}},
       {"gfcs\\marino.gfcs",
-       {Especie("tortuga.png", true), Especie("pajaro_violeta.png", false),
-        Especie("pajaro_blanco.png", false), Especie("peluso.png", false)}},
+       {{"fondo_marino_2.png", 640, 480, 640, 480, Filas({0}), false},
+        {"piezas_marino.png", 40, 1320, 40, 40, Entre(1, 32), false},
+        Especie("tortuga.png", true),
+        Especie("pajaro_violeta.png", false),
+        Especie("pajaro_blanco.png", false),
+        Especie("peluso.png", false)}},
       {"gfcs\\fresinata.gfcs",
        {Especie("mariposa_verde.png", false), Especie("mariposa_naranja.png", false),
         Especie("serpiente.png", true), Especie("peluso.png", false), Especie("rana.png", false),
@@ -199,16 +204,23 @@ TEST_F(DatosPersonajes, EveryArchiveHoldsEachPictureAtItsSizeWithEveryDrawnFrame
   }
 }
 
-TEST_F(DatosPersonajes, WorldBackgroundIsOpaqueAndFreeOfTheTransparentColour) {
-  std::unique_ptr<TArchivo> archivo = AbrirArchivo("gfcs\\tobolinoa.gfcs");
-  const TImagen img = Decodificar(ExtraerFichero(*archivo, "fondo_tobolinoa_2.png").Datos);
-  ASSERT_EQ(img.Ancho, 640);
-  ASSERT_EQ(img.Alto, 480);
-  int magenta = 0, transparentes = 0;
-  for (std::uint32_t p : img.Pixeles) {
-    if ((p & 0xFFFFFF) == 0xFF00FF) ++magenta;  // drawn black once keyed
-    if ((p >> 24) != 0xFF) ++transparentes;
+TEST_F(DatosPersonajes, WorldBackgroundsAreOpaqueAndFreeOfTheTransparentColour) {
+  const std::pair<const char*, const char*> fondos[] = {
+      {"gfcs\\tobolinoa.gfcs", "fondo_tobolinoa_2.png"},
+      {"gfcs\\marino.gfcs", "fondo_marino_2.png"}};
+  for (const auto& [ruta, miembro] : fondos) {
+    SCOPED_TRACE(miembro);
+    std::unique_ptr<TArchivo> archivo = AbrirArchivo(ruta);
+    ASSERT_TRUE(archivo);
+    const TImagen img = Decodificar(ExtraerFichero(*archivo, miembro).Datos);
+    ASSERT_EQ(img.Ancho, 640);
+    ASSERT_EQ(img.Alto, 480);
+    int magenta = 0, transparentes = 0;
+    for (std::uint32_t p : img.Pixeles) {
+      if ((p & 0xFFFFFF) == 0xFF00FF) ++magenta;  // drawn black once keyed
+      if ((p >> 24) != 0xFF) ++transparentes;
+    }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_EQ(transparentes, 0);
   }
-  EXPECT_EQ(magenta, 0);
-  EXPECT_EQ(transparentes, 0);
 }

@@ -1,4 +1,4 @@
-// The characters, items, creatures, the villain and the worlds, laid into the archives that load
+// The characters, items, creatures, the villain and the worlds laid into the archives that load
 // them: the shared play pictures, each world's own archive, the intro's and the ending's.
 #include <cstdlib>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "tools/forja/escena.h"
 #include "tools/forja/forja.h"
+#include "tools/forja/mundo.h"
 #include "tools/forja/personajes.h"
 
 namespace {
@@ -67,9 +68,7 @@ void ForjarPersonajes(TForja& forja) {
   Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "fantasma.png", PintarFantasma());
   Poner(forja, m, {"gfcs\\grumbolt.gfcs", kIntro}, "grumbolt.png", PintarGrumbolt());
   Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "coco.png", PintarCoco());
-  forja.Progreso("world 1");
-  Poner(forja, m, {"gfcs\\tobolinoa.gfcs"}, "fondo_tobolinoa_2.png", PintarFondoTobolinoa());
-  Poner(forja, m, {"gfcs\\tobolinoa.gfcs"}, "piezas_tobolinoa.png", PintarPiezasTobolinoa());
+  ForjarMundos(forja, m);
 
   // Review aid, never part of the game: the single pictures and a mock play scene.
   if (const char* carpeta = std::getenv("TOBOLINO_MUESTRAS")) EscribirMuestras(m, carpeta);
