@@ -43,6 +43,11 @@ bool EscribirAjuste(const std::string& nombre, const std::string& contenido) {
   return EscribirFicheroAtomico(carpeta + nombre, contenido);
 }
 
+// A save cut short leaves its temporary file; the next start clears it.
+void QuitarTemporal(const std::string& nombre) {
+  BorrarTemporal(CarpetaAjustes() + nombre);
+}
+
 std::string Recortar(std::string_view s) {
   const auto blanco = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   while (!s.empty() && blanco(s.front())) s.remove_prefix(1);
@@ -78,6 +83,7 @@ std::string CarpetaAjustes() {
 }
 
 void LeerConfiguracion() {
+  QuitarTemporal(kFicheroAjustes);
   const std::string texto = LeerAjuste(kFicheroAjustes).value_or("");
   std::string idioma = LeerValorPerfil(texto, kSeccion, "IDIOMA").value_or("I");
   for (char& c : idioma) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -105,6 +111,7 @@ void GuardarPantallaCompleta() {
 void LeerProgreso() {
   FasesSuperadas = 0;
   FaseActual = 1;
+  QuitarTemporal(kFicheroProgreso);
   const auto texto = LeerAjuste(kFicheroProgreso);
   if (!texto || texto->empty()) return;
   const auto valor = EnteroProgreso(texto->substr(0, texto->find('\n')));

@@ -47,9 +47,17 @@ std::optional<std::string> LeerFicheroEntero(const std::string& ruta) {
   return texto;
 }
 
+std::string RutaTemporal(const std::string& ruta) {
+  return ruta + ".tmp";
+}
+
+void BorrarTemporal(const std::string& ruta) {
+  unlink(RutaTemporal(ruta).c_str());
+}
+
 bool EscribirFicheroAtomico(const std::string& ruta, const std::string& contenido) {
   // A fixed temporary name: a crash leaves at most one stale file, which the next write reuses.
-  const std::string temporal = ruta + ".tmp";
+  const std::string temporal = RutaTemporal(ruta);
   const int fd =
       open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;

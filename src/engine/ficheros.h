@@ -12,6 +12,11 @@ std::optional<std::string> LeerFicheroEntero(const std::string& ruta);
 // the new one: a temporary file in the same folder, flushed to disk, then renamed over it.
 bool EscribirFicheroAtomico(const std::string& ruta, const std::string& contenido);
 
+// The temporary file that EscribirFicheroAtomico writes before the rename.
+std::string RutaTemporal(const std::string& ruta);
+// Removes the temporary file that a write of `ruta` cut short (a crash, a kill) left behind.
+void BorrarTemporal(const std::string& ruta);
+
 // Whether the process may create files in `carpeta`.
 bool CarpetaEscribible(const std::string& carpeta);
 

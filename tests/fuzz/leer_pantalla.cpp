@@ -6,12 +6,7 @@
 
 #include "play/lectura.h"
 #include "play/rejilla.h"
-
-namespace {
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-}  // namespace
+#include "tests/fuzz/comun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {
   if (n < 2) return 0;
