@@ -22,14 +22,13 @@ figuras::TPose Pose() {
   return p;
 }
 
-// The five walk steps: how far the feet are apart, the arms' swing, the bob.
+// The five walk steps: how far the feet are apart and the arms' swing. The game bobs the
+// sprite itself as she walks, so the body keeps its height here.
 figuras::TPose Paso(int columna) {
-  constexpr double kPasos[5][3] = {
-      {0, 0, 0}, {0.5, -0.6, 1}, {1, -1, 0.5}, {-0.5, 0.6, 1}, {-1, 1, 0.5}};
+  constexpr double kPasos[5][2] = {{0, 0}, {0.5, -0.6}, {1, -1}, {-0.5, 0.6}, {-1, 1}};
   figuras::TPose p = Pose();
   p.Paso = kPasos[columna][0];
   p.Braceo = kPasos[columna][1];
-  p.Bote = kPasos[columna][2];
   return p;
 }
 
