@@ -2,8 +2,9 @@
 BUILD ?= build
 ASAN ?= build-asan
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: build play test deps clean
+.PHONY: build play test deps clean install uninstall package
 
 deps:
 	@bash scripts/dependencias.sh
@@ -20,6 +21,17 @@ test: build
 	  -DTOBOLINO_DIR_JUEGO=$(CURDIR)/$(BUILD)/juego > /dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# cmake's own manifest is rewritten by every install (the tests install too): keep this one's.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cp $(BUILD)/install_manifest.txt $(BUILD)/instalado.txt
+
+uninstall:
+	@bash scripts/desinstalar.sh $(BUILD)/instalado.txt
+
+package: build
+	@cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

@@ -12,6 +12,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils evilwm sox zip unzip p7zip-full
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file
 )
 
 faltan=()

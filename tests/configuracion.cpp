@@ -172,23 +172,26 @@ TEST_F(Ajustes, ComputerNumberHashesTheFirstMachineIdFound) {
   EXPECT_EQ(NumeroEquipoDe({no, vacio}), 0u);
 }
 
-TEST_F(Ajustes, FilesGoToTheUserFolderWhenTheGameFolderIsNotWritable) {
+TEST_F(Ajustes, FilesGoToTheUserFolderWhenTheGameFolderIsReadOnlyOrInstalled) {
   struct Caso {
     const char* nombre;
-    bool juegoExiste;
+    std::string juego;
     std::optional<std::string> xdg;
     std::string carpeta;
   };
-  const std::string u = usuario_.Ruta();
+  const std::string j = juego_.Ruta(), u = usuario_.Ruta();
+  std::filesystem::create_directories(j + "share/tobolino");
   const Caso casos[] = {
-      {"writable game folder", true, u + "xdg", juego_.Ruta()},
-      {"XDG_CONFIG_HOME", false, u + "xdg", u + "xdg/tobolino/"},
-      {"no XDG_CONFIG_HOME", false, std::nullopt, u + "home/.config/tobolino/"},
-      {"relative XDG_CONFIG_HOME", false, "xdg", u + "home/.config/tobolino/"},
+      {"writable game folder", j, u + "xdg", j},
+      {"XDG_CONFIG_HOME", j + "no-such-folder/", u + "xdg", u + "xdg/tobolino/"},
+      {"no XDG_CONFIG_HOME", j + "no-such-folder/", std::nullopt, u + "home/.config/tobolino/"},
+      {"relative XDG_CONFIG_HOME", j + "no-such-folder/", "xdg", u + "home/.config/tobolino/"},
+      // Installed under a prefix this user owns: still not the place for a player's files.
+      {"installed game folder", j + "share/tobolino/", u + "xdg", u + "xdg/tobolino/"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    RutaEjecutable = c.juegoExiste ? juego_.Ruta() : juego_.Ruta() + "no-such-folder/";
+    RutaEjecutable = c.juego;
     PonerEntorno("XDG_CONFIG_HOME", c.xdg);
     EXPECT_EQ(CarpetaAjustes(), c.carpeta);
     Volumen = 6, FasesSuperadas = 3;

@@ -25,7 +25,7 @@ constexpr int kFases = 30;
 std::string carpetaDesviada;  // headless runs keep their files apart from the game folder
 
 std::string CarpetaJuego() {
-  return RutaEjecutable.empty() ? CarpetaEjecutable() : RutaEjecutable;
+  return RutaEjecutable.empty() ? CarpetaDatos() : RutaEjecutable;
 }
 
 // Where the file is read: the writing folder, or beside the executable when the writing folder
@@ -71,7 +71,8 @@ void DesviarAjustes(const std::string& carpeta) {
 std::string CarpetaAjustes() {
   if (!carpetaDesviada.empty()) return carpetaDesviada;
   const std::string juego = CarpetaJuego();
-  if (CarpetaEscribible(juego)) return juego;
+  // An installed game's folder is the system's, even when this user may write to it.
+  if (!CarpetaInstalada(juego) && CarpetaEscribible(juego)) return juego;
   const std::string usuario = CarpetaConfiguracionUsuario();
   return usuario.empty() ? juego : usuario;
 }

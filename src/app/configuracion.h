@@ -1,8 +1,8 @@
 // Settings ("tobolino.ini": language, full screen, volume) and progress ("config.dat": the
 // highest level completed). Owns Idioma, Volumen, FasesSuperadas and FaseActual, alive for the
-// whole run (PantallaCompleta belongs to the program body). Both files lie beside the executable
-// when that folder is writable, otherwise in the user's configuration folder, and are replaced
-// atomically.
+// whole run (PantallaCompleta belongs to the program body). Both files lie in the game folder
+// when it is a writable portable one, otherwise (an installed game, a read-only folder) in the
+// user's configuration folder, and are replaced atomically.
 #pragma once
 
 #include <cstdint>

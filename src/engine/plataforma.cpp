@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -86,6 +87,33 @@ std::string CarpetaEjecutable() {
   if (n <= 0) return "./";
   ruta.resize(static_cast<std::size_t>(n));
   return ruta.substr(0, ruta.rfind('/') + 1);
+}
+
+namespace {
+constexpr const char* kDatosInstalados = "share/tobolino/";
+
+bool TieneDatos(const std::string& carpeta) {
+  std::error_code ec;
+  return std::filesystem::is_directory(carpeta + "gfcs", ec);
+}
+}  // namespace
+
+std::string CarpetaDatosDe(const std::string& carpetaEjecutable) {
+  if (TieneDatos(carpetaEjecutable)) return carpetaEjecutable;
+  // The kernel gives the executable's path with no links in it, so ".." can be folded by text.
+  const std::string instalada =
+      std::filesystem::path(carpetaEjecutable + "../" + kDatosInstalados).lexically_normal();
+  return TieneDatos(instalada) ? instalada : carpetaEjecutable;
+}
+
+std::string CarpetaDatos() {
+  return CarpetaDatosDe(CarpetaEjecutable());
+}
+
+bool CarpetaInstalada(const std::string& carpeta) {
+  const std::string fin = std::string("/") + kDatosInstalados;
+  return carpeta.size() >= fin.size() &&
+         carpeta.compare(carpeta.size() - fin.size(), fin.size(), fin) == 0;
 }
 
 std::string RutaSistema(const std::string& ruta) {

@@ -31,5 +31,12 @@ void MensajesSinVentana(bool activo);
 
 // Folder of the running executable, ending with '/'.
 std::string CarpetaEjecutable();
+// Folder of the game's data, ending with '/': beside the executable when its data is there (a
+// portable game folder), else the installed ../share/tobolino/ when that holds it, else beside
+// the executable (where the messages about missing archives then point).
+std::string CarpetaDatosDe(const std::string& carpetaEjecutable);
+std::string CarpetaDatos();
+// Whether `carpeta` is an installed data folder (PREFIX/share/tobolino/), never written to.
+bool CarpetaInstalada(const std::string& carpeta);
 // Game data paths keep their backslash form in the code; this turns one into a file path.
 std::string RutaSistema(const std::string& ruta);

@@ -64,7 +64,7 @@ void IniciarSDL(const std::string& titulo) {
   }
   tituloVentana = titulo;
   Salir = false;
-  RutaEjecutable = CarpetaEjecutable();
+  RutaEjecutable = CarpetaDatos();
 }
 
 void IniciarVideo(int ancho, int alto) {

@@ -8,7 +8,7 @@
 struct SDL_Window;
 
 extern bool Jugar;                  // set by the launcher's Play button
-extern std::string RutaEjecutable;  // game folder, ending with a separator
+extern std::string RutaEjecutable;  // game data folder (CarpetaDatos), ending with a separator
 extern bool Salir;                  // the frame loop ends at its next test
 extern bool PantallaCompleta;       // full screen or window
 

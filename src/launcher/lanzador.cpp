@@ -230,7 +230,7 @@ int TVentanaLanzador::handle(int evento) {
 }  // namespace
 
 std::string CarpetaLanzador() {
-  return CarpetaEjecutable() + "lanzador/";
+  return CarpetaDatos() + "lanzador/";
 }
 
 bool EjecutarLanzador() {

@@ -8,4 +8,5 @@ void ForjarInterfaz(TForja& forja) {
   interfaz::ForjarJuego(forja);
   interfaz::ForjarEscenas(forja);
   interfaz::ForjarLanzador(forja);
+  interfaz::ForjarIconos(forja);
 }
