@@ -1,24 +1,30 @@
-# One command each: make build, make play, make test.
+# One command each: make play, make build, make test.
 BUILD ?= build
 ASAN ?= build-asan
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: build play test deps clean install uninstall package
+.PHONY: build play test deps deps-pruebas clean install uninstall package
 
 deps:
 	@bash scripts/dependencias.sh
 
-build: deps
-	@cmake -S . -B $(BUILD) -DTOBOLINO_DIR_SANITIZADO=$(CURDIR)/$(ASAN) > /dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+deps-pruebas:
+	@bash scripts/dependencias.sh --pruebas
 
-play: build
+# Only the game and its data: what playing needs.
+play: deps
+	@cmake -S . -B $(BUILD) -DTOBOLINO_DIR_SANITIZADO=$(CURDIR)/$(ASAN)
+	@cmake --build $(BUILD) -j $(JOBS) --target tobolino datos
 	./$(BUILD)/juego/tobolino
+
+build: deps-pruebas
+	@cmake -S . -B $(BUILD) -DTOBOLINO_PRUEBAS=ON -DTOBOLINO_DIR_SANITIZADO=$(CURDIR)/$(ASAN)
+	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	@cmake -S . -B $(ASAN) -DTOBOLINO_SANITIZAR=ON -DTOBOLINO_SOLO_PRUEBAS=ON \
-	  -DTOBOLINO_DIR_JUEGO=$(CURDIR)/$(BUILD)/juego > /dev/null
+	  -DTOBOLINO_DIR_JUEGO=$(CURDIR)/$(BUILD)/juego
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -202,3 +202,21 @@ TEST(DatosLanzador, PicturesLieBesideTheGame) {
     EXPECT_EQ(i.Alto, f.Alto) << ruta;
   }
 }
+
+// A world's name on the map is a pill outlined in dark ink; a name cut off at the picture's edge
+// leaves that ink on the edge. Lands reach the side edges lower down; beside the names at the top
+// (and along the top edge) there is only sea.
+TEST_F(DatosInterfaz, TheMapShowsEveryWorldNameWholeInBothLanguages) {
+  for (const char* miembro : {"mapa_en.png", "mapa_es.png"}) {
+    const TImagen& i = Imagen("gfcs\\mapa.gfcs", miembro);
+    ASSERT_EQ(i.Ancho, 640) << miembro;
+    auto tinta = [&](int x, int y) {
+      const std::uint8_t* p = &i.Rgba[(y * i.Ancho + x) * 4];
+      return p[0] + p[1] + p[2] < 200;
+    };
+    int enBorde = 0;
+    for (int y = 0; y < 100; ++y) enBorde += tinta(i.Ancho - 1, y) + tinta(0, y);
+    for (int x = 0; x < i.Ancho; ++x) enBorde += tinta(x, 0);
+    EXPECT_EQ(enBorde, 0) << miembro;
+  }
+}

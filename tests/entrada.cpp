@@ -40,6 +40,27 @@ TEST(Teclado, FlagsAreHeldStateAndRepeatsChangeNothing) {
   EXPECT_FALSE(Salir);
 }
 
+TEST(Teclado, F11OrAltEnterAskForFullScreenAndAltEnterIsNoReturn) {
+  struct TCaso {
+    SDL_Keycode Tecla;
+    Uint16 Modificadores;
+    bool Repeticion, Pide, Intro;
+  };
+  const TCaso casos[] = {
+      {SDLK_F11, KMOD_NONE, false, true, false},    {SDLK_F11, KMOD_NONE, true, false, false},
+      {SDLK_RETURN, KMOD_LALT, false, true, false}, {SDLK_KP_ENTER, KMOD_RALT, false, true, false},
+      {SDLK_RETURN, KMOD_NONE, false, false, true}, {SDLK_RETURN, KMOD_LCTRL, false, false, true},
+  };
+  for (const TCaso& c : casos) {
+    TTeclado t;
+    SDL_Event e = Tecla(SDL_KEYDOWN, c.Tecla, c.Repeticion);
+    e.key.keysym.mod = c.Modificadores;
+    t.Procesar(e);
+    EXPECT_EQ(t.CambiarPantallaCompleta, c.Pide) << c.Tecla << " " << c.Modificadores;
+    EXPECT_EQ(t.Intro, c.Intro) << c.Tecla << " " << c.Modificadores;
+  }
+}
+
 TEST(Teclado, OnlyLeftAltWithF4Quits) {
   Salir = false;
   TTeclado t;

@@ -10,6 +10,7 @@
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "engine/teclado.h"
 #include "engine/video.h"
 #include "screens/botones.h"
 #include "screens/mapa.h"
@@ -120,6 +121,51 @@ TEST_F(Opciones_, LanguageBoxesSwitchTheTitlePictureAtOnce) {
   juego_.Frames(3);
   EXPECT_EQ(Idioma, "I");
   EXPECT_EQ(juego_.Pixel(300, 50), kColorTituloIngles);
+}
+
+TEST_F(Opciones_, EscapeLeavesAsTheBackButtonDoes) {
+  Clic(420, 170);  // volume 8
+  juego_.Pulsar({"escape"});
+  juego_.Frames(1);
+  juego_.Pulsar({});
+  EXPECT_TRUE(Cerrando);
+  EXPECT_EQ(Destino, 3);
+  EXPECT_NE(juego_.Ajustes().value_or("").find("VOLUMEN=8"), std::string::npos);
+  juego_.Esperar();
+  EXPECT_EQ(PantallaActual, kPantallaTitulo);
+}
+
+// F11 and Alt+Enter switch full screen on any screen and write only that setting at once; Alt+Enter
+// is not a Return for the screen (the title would open the map).
+TEST(Menus, F11AndAltEnterSwitchFullScreenAndKeepItAtOnce) {
+  struct TCaso {
+    const char* Nombre;
+    SDL_Keycode Tecla;
+    Uint16 Modificadores;
+  };
+  const TCaso casos[] = {{"F11", SDLK_F11, KMOD_NONE},
+                         {"left Alt+Return", SDLK_RETURN, KMOD_LALT},
+                         {"right Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT}};
+  TJuegoMenus juego;
+  juego.IrAlTitulo();
+  bool completa = false;
+  for (const TCaso& c : casos) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = c.Tecla;
+    e.key.keysym.mod = c.Modificadores;
+    Teclado->Procesar(e);
+    juego.Frames(1);
+    completa = !completa;
+    EXPECT_EQ(PantallaCompleta, completa) << c.Nombre;
+    const std::string ini = juego.Ajustes().value_or("");
+    EXPECT_NE(ini.find(completa ? "PANTALLA_COMPLETA=1" : "PANTALLA_COMPLETA=0"), std::string::npos)
+        << c.Nombre << ": " << ini;
+    EXPECT_EQ(ini.find("VOLUMEN"), std::string::npos)
+        << c.Nombre << ": only full screen is written";
+    EXPECT_FALSE(Cerrando) << c.Nombre << " left the title";
+  }
+  PantallaCompleta = false;
 }
 
 TEST(Menus, TabToTheOptionsAndBackKeepsTheTitleMusicPlaying) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pantallas.h"
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
@@ -248,7 +249,7 @@ TEST_F(Sprites, MagentaIsSeeThroughWhenTransparentAndBlackAsABackground) {
   }
 }
 
-TEST_F(Sprites, LaterSpritesCoverEarlierOnesAndBlendingEndsWithTheSprite) {
+TEST_F(Sprites, LaterSpritesCoverEarlierOnesAndTheCurtainIsNeverBlended) {
   auto rojo = Cargar("rojo", false, 32, 32, 0, 0, [](int, int) { return kRojo; });
   auto azul = Cargar("azul", false, 32, 32, 0, 0, [](int, int) { return kAzul; });
   for (TSprite* s : {rojo.get(), azul.get()}) s->AgregarTextura(0, 0, 32, 32, 0, 0, 32, 32);
@@ -267,9 +268,10 @@ TEST_F(Sprites, LaterSpritesCoverEarlierOnesAndBlendingEndsWithTheSprite) {
     const TImagenRGBA img = Pintar();
     EXPECT_EQ(En(img, 20, 20), rojoPrimero ? kAzul : kRojo);
   }
-  // Drawing leaves blending off for whatever follows (the curtain).
+  // A sprite leaves blending as it set it; the curtain that follows sets its own.
   rojo->Dibujar();
-  Graficos().Triangulo(0, {{0, 0, 1, 0, 0}, {0, 10, 1, 0, 0}, {10, 10, 1, 0, 0}});
+  EXPECT_TRUE(Grabadora()->FrameActual().back().Mezcla);
+  DibujarTelon();
   EXPECT_FALSE(Grabadora()->FrameActual().back().Mezcla);
 }
 

@@ -96,6 +96,12 @@ void GuardarConfiguracion() {
   EscribirAjuste(kFicheroAjustes, texto);  // a failed write is not reported
 }
 
+void GuardarPantallaCompleta() {
+  const std::string texto = LeerAjuste(kFicheroAjustes).value_or("");
+  EscribirAjuste(kFicheroAjustes, EscribirValorPerfil(texto, kSeccion, "PANTALLA_COMPLETA",
+                                                      PantallaCompleta ? "1" : "0"));
+}
+
 void LeerProgreso() {
   FasesSuperadas = 0;
   FaseActual = 1;

@@ -17,6 +17,8 @@ extern int FaseActual;      // 1..30
 
 void LeerConfiguracion();
 void GuardarConfiguracion();
+// Writes only the full-screen value, leaving the others as the file has them.
+void GuardarPantallaCompleta();
 void LeerProgreso();
 void GuardarProgreso();
 // Stays the same on one computer: the FNV-1a hash of its machine id, 0 when it has none.

@@ -10,6 +10,7 @@
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "engine/teclado.h"
 #include "engine/video.h"
 #include "screens/botones.h"
 
@@ -47,23 +48,29 @@ void CambiarModo(bool completa) {
   CargarOpciones();
 }
 
+void Volver() {
+  TicksClick = Ticks();
+  GuardarConfiguracion();
+  SonidoClick();
+  Destino = 3;
+  CerrarTelon(false);
+}
+
 // True when the frame's drawing ends here (the video mode changed).
 bool Clicks() {
-  if (Cerrando || Abriendo || !Raton->BotonIzquierdo || !EsperaClickCumplida(kEsperaClick))
+  if (Cerrando || Abriendo) return false;
+  if (Teclado && Teclado->Escape) {
+    Volver();
     return false;
+  }
+  if (!Raton->BotonIzquierdo || !EsperaClickCumplida(kEsperaClick)) return false;
   const int x = Raton->X, y = Raton->Y;
   if (kBarraVolumen.Contiene(x, y)) {
     // TicksClick stays: dragging along the bar keeps changing the volume.
     Volumen = (x - 210) / 25;
     if (Sonido) Sonido->AplicarVolumen();
   }
-  if (kVolver.Contiene(x, y)) {
-    TicksClick = Ticks();
-    GuardarConfiguracion();
-    SonidoClick();
-    Destino = 3;
-    CerrarTelon(false);
-  }
+  if (kVolver.Contiene(x, y)) Volver();
   if (kCompleta.Contiene(x, y) && !PantallaCompleta) {
     CambiarModo(true);
     return true;
@@ -110,6 +117,10 @@ void DibujarBotonVolver() {
   BotonVolver->Dibujar();
 }
 }  // namespace
+
+void AlternarPantallaCompleta() {
+  if (CambiarModoVideo(!PantallaCompleta)) GuardarPantallaCompleta();
+}
 
 void IniciarOpciones() {
   PantallaActual = kPantallaOpciones;

@@ -1,5 +1,6 @@
 // The options screen: volume, full screen or window, and language, set with the mouse; the
-// settings file is written when the player leaves with the back button. The screen has no update:
+// settings file is written when the player leaves with the back button or Escape, and at once
+// when F11 or Alt+Enter switches full screen on any screen. The screen has no update:
 // its drawing reads the mouse. Owns its six sprites (with the shared cursor), from
 // IniciarOpciones to LiberarOpciones, rebuilt around a switch of video mode.
 #pragma once
@@ -16,3 +17,5 @@ void IniciarOpciones();
 void CargarOpciones();
 void LiberarOpciones();
 void DibujarOpciones();
+// F11 and Alt+Enter: window or full screen, kept in the settings file at once.
+void AlternarPantallaCompleta();

@@ -102,6 +102,7 @@ void DibujarTelon() {
   const float x = static_cast<float>(PosTelon);
   const float z = static_cast<float>(Profundidad);
   TBackendGraficos& g = Graficos();
+  g.Mezcla(false);
   g.Color(0, 0, 0, 1);
   const TVerticeDibujo t1[3] = {{x, 0, z, 0, 0}, {x, 480, z, 0, 0}, {x + 640, 480, z, 0, 0}};
   const TVerticeDibujo t2[3] = {{x, 0, z, 0, 0}, {x + 640, 480, z, 0, 0}, {x + 640, 0, z, 0, 0}};

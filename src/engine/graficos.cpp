@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 std::unique_ptr<TBackendGraficos> actual;
@@ -14,17 +15,19 @@ class TGraficosOpenGL final : public TBackendGraficos {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, ancho, alto, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    lineal_[id] = false;
     return id;
   }
   void BorrarTextura(unsigned id) override {
     const GLuint n = id;
     glDeleteTextures(1, &n);
+    lineal_.erase(id);
   }
   void Borrar() override { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
   void Mezcla(bool activa) override {
@@ -36,11 +39,24 @@ class TGraficosOpenGL final : public TBackendGraficos {
     }
   }
   void Color(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
+  void Suavizado(bool activo) override { suave_ = activo; }
+  void PruebaProfundidad(bool activa) override {
+    if (activa)
+      glEnable(GL_DEPTH_TEST);
+    else
+      glDisable(GL_DEPTH_TEST);
+  }
   void Triangulo(unsigned textura, const TVerticeDibujo (&v)[3]) override {
     if (textura == 0) {
       glDisable(GL_TEXTURE_2D);
     } else {
       glBindTexture(GL_TEXTURE_2D, textura);
+      if (const auto t = lineal_.find(textura); t != lineal_.end() && t->second != suave_) {
+        const GLint filtro = suave_ ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtro);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtro);
+        t->second = suave_;
+      }
     }
     glBegin(GL_TRIANGLES);
     for (const TVerticeDibujo& p : v) {
@@ -51,6 +67,10 @@ class TGraficosOpenGL final : public TBackendGraficos {
     if (textura == 0) glEnable(GL_TEXTURE_2D);
   }
   void Presentar() override { glFlush(); }
+
+ private:
+  bool suave_ = false;
+  std::unordered_map<unsigned, bool> lineal_;  // texture id: filtered linearly now
 };
 }  // namespace
 

@@ -24,6 +24,15 @@ class TBackendGraficos {
   virtual void Mezcla(bool activa) = 0;
   // Drawing colour, multiplied with the texture.
   virtual void Color(float r, float g, float b, float a) = 0;
+  // Linear filtering for the triangles that follow (scaled quads). Off, a quad drawn at its
+  // texture's size on whole pixels puts every pixel centre on a texel centre, where the nearest
+  // texel is the linear filter's colour at a fraction of the software rasteriser's work.
+  virtual void Suavizado(bool activo) {}
+  // The depth test for the triangles that follow. Each sprite is drawn nearer than every draw
+  // before it in the frame, so only a sprite whose textures overlap one another can be hidden by
+  // something: the others may skip the test (and its writes), which costs a software rasteriser
+  // a read and a write per pixel, and the picture stays the same.
+  virtual void PruebaProfundidad(bool activa) {}
   // One triangle; textura 0 draws it untextured in the drawing colour. Depth test less-than with
   // depth writes; clockwise triangles are front faces and the others are culled.
   virtual void Triangulo(unsigned textura, const TVerticeDibujo (&v)[3]) = 0;

@@ -140,6 +140,14 @@ void TSprite::AgregarTextura(int origenX, int origenY, int anchoTextura, int alt
   t->DesplY = destinoY;
   t->AnchoZona = anchoZona;
   t->AltoZona = altoZona;
+  for (int i = 1; i <= NumTexturas; ++i) {
+    const TTextura& o = *Texturas[i];
+    const int ow = static_cast<int>(o.Triangulo2.Vertice3.X),
+              oh = static_cast<int>(o.Triangulo2.Vertice3.Y);
+    if (destinoX < o.DesplX + ow && o.DesplX < destinoX + w && destinoY < o.DesplY + oh &&
+        o.DesplY < destinoY + h)
+      Solapadas = true;
+  }
   Texturas[++NumTexturas] = t;
 }
 
@@ -152,6 +160,7 @@ void TSprite::Dibujar() {
   if (NumTexturas < 1) return;
   TBackendGraficos& g = Graficos();
   g.Mezcla(Transparente);
+  g.Suavizado(EscalaX != 1.0 || EscalaY != 1.0);
 
   int c = 0, r = 0;
   if (Animado) {
@@ -159,6 +168,7 @@ void TSprite::Dibujar() {
     CeldaDeLado(Texturas[1]->AnchoZona, AnchoFrame, FrameX, c, TexturaDibujo);
     CeldaDeLado(Texturas[1]->AltoZona, AltoFrame, FrameY, r, TexturaDibujo);
   }
+  g.PruebaProfundidad(TexturaDibujo < 1 && Solapadas);
 
   for (int i = 1; i <= NumTexturas; ++i) {
     if (TexturaDibujo >= 1 && i != TexturaDibujo) continue;
@@ -186,8 +196,9 @@ void TSprite::Dibujar() {
     }
   }
 
+  // Blending stays as this sprite left it: the next draw sets its own, and sprites drawn one
+  // after another with one texture and one blending then reach the renderer as one batch.
   Profundidad += kPasoProfundidad;
-  g.Mezcla(false);
 }
 
 void DividirFondo(TSprite& sprite) {

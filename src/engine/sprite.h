@@ -72,6 +72,7 @@ class TSprite {
   TTextura* Texturas[kMaxTexturas + 1] = {};  // 1..100
   int NumTexturas = 0;
   int TexturaDibujo = 0;   // below 1: all textures; n: only texture n
+  bool Solapadas = false;  // some textures overlap: drawn together, they need the depth test
   int TexturaElegida = 0;  // sheets: the texture wanted (below 1 means 1)
 };
 

@@ -62,7 +62,14 @@ void TTeclado::ProcesarEventos() {
 void TTeclado::Procesar(const SDL_Event& evento) {
   if (evento.type != SDL_KEYDOWN && evento.type != SDL_KEYUP) return;
   if (evento.key.repeat) return;
-  if (bool* b = Bandera(*this, evento.key.keysym.sym)) *b = evento.type == SDL_KEYDOWN;
+  const SDL_Keysym& tecla = evento.key.keysym;
+  const bool altIntro =
+      (tecla.sym == SDLK_RETURN || tecla.sym == SDLK_KP_ENTER) && (tecla.mod & KMOD_ALT) != 0;
+  if (evento.type == SDL_KEYDOWN && (tecla.sym == SDLK_F11 || altIntro)) {
+    CambiarPantallaCompleta = true;
+    if (altIntro) return;  // not a Return for the screens
+  }
+  if (bool* b = Bandera(*this, tecla.sym)) *b = evento.type == SDL_KEYDOWN;
 }
 
 void TTeclado::ComprobarSalida() const {

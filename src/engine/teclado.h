@@ -9,6 +9,7 @@ class TTeclado {
   // Reads every pending event, then sets Salir when left Alt and F4 are both held.
   void ProcesarEventos();
   // One event: key-down sets the key's flag, key-up clears it; everything else is dropped.
+  // F11 or Alt+Enter also asks for a switch of full screen (Alt+Enter sets no Return flag).
   void Procesar(const SDL_Event& evento);
   // Left Alt with F4 ends the game once the current frame is shown.
   void ComprobarSalida() const;
@@ -20,6 +21,8 @@ class TTeclado {
   bool F[13] = {};       // F[1] .. F[12]
   bool Digito[10] = {};  // main row and keypad share a flag
   bool Tabulador = false;
+  // Set by F11 or Alt+Enter; the program body switches full screen and clears it.
+  bool CambiarPantallaCompleta = false;
   SDL_Event Evento{};
 };
 

@@ -1,7 +1,9 @@
 #include "engine/video.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
@@ -18,14 +20,103 @@ namespace {
 std::string tituloVentana = "Tobolino";
 SDL_Window* ventana = nullptr;
 SDL_GLContext contexto = nullptr;
-// The picture's viewport inside the window, in window pixels.
+// The picture's place inside the window, in window pixels from the top-left.
 int vistaX = 0, vistaY = 0, vistaAncho = kAnchoPantalla, vistaAlto = kAltoPantalla;
+int anchoVentana = kAnchoPantalla, altoVentana = kAltoPantalla;
+bool escalado = false;  // this frame is drawn off screen, to be scaled when shown
 
-// Largest centred 4:3 area of the window: black bars around it in full screen.
+// The frame is drawn at 640 x 480 into an off-screen target and put on the window in one scaled
+// copy: scaling each texture on its own would show their edges as seams.
+struct TMarco {
+  PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
+  PFNGLGENRENDERBUFFERSPROC GenRenderbuffers = nullptr;
+  PFNGLDELETERENDERBUFFERSPROC DeleteRenderbuffers = nullptr;
+  PFNGLBINDRENDERBUFFERPROC BindRenderbuffer = nullptr;
+  PFNGLRENDERBUFFERSTORAGEPROC RenderbufferStorage = nullptr;
+  PFNGLFRAMEBUFFERRENDERBUFFERPROC FramebufferRenderbuffer = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC BlitFramebuffer = nullptr;
+  GLuint Id = 0, Color = 0, Profundidad = 0;
+} marco;
+
+template <typename F>
+bool Cargar(F& f, const char* nombre) {
+  f = reinterpret_cast<F>(SDL_GL_GetProcAddress(nombre));
+  return f != nullptr;
+}
+
+void BorrarMarco() {
+  if (marco.Id) marco.DeleteFramebuffers(1, &marco.Id);
+  if (marco.Color) marco.DeleteRenderbuffers(1, &marco.Color);
+  if (marco.Profundidad) marco.DeleteRenderbuffers(1, &marco.Profundidad);
+  marco.Id = marco.Color = marco.Profundidad = 0;
+}
+
+// Without framebuffer objects the frame is drawn straight into the scaled viewport.
+void CrearMarco() {
+  TMarco& m = marco;
+  const bool hay = Cargar(m.GenFramebuffers, "glGenFramebuffers") &&
+                   Cargar(m.DeleteFramebuffers, "glDeleteFramebuffers") &&
+                   Cargar(m.BindFramebuffer, "glBindFramebuffer") &&
+                   Cargar(m.GenRenderbuffers, "glGenRenderbuffers") &&
+                   Cargar(m.DeleteRenderbuffers, "glDeleteRenderbuffers") &&
+                   Cargar(m.BindRenderbuffer, "glBindRenderbuffer") &&
+                   Cargar(m.RenderbufferStorage, "glRenderbufferStorage") &&
+                   Cargar(m.FramebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+                   Cargar(m.CheckFramebufferStatus, "glCheckFramebufferStatus") &&
+                   Cargar(m.BlitFramebuffer, "glBlitFramebuffer");
+  if (!hay) return;
+  m.GenRenderbuffers(1, &m.Color);
+  m.BindRenderbuffer(GL_RENDERBUFFER, m.Color);
+  m.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kAnchoPantalla, kAltoPantalla);
+  m.GenRenderbuffers(1, &m.Profundidad);
+  m.BindRenderbuffer(GL_RENDERBUFFER, m.Profundidad);
+  m.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kAnchoPantalla, kAltoPantalla);
+  m.BindRenderbuffer(GL_RENDERBUFFER, 0);
+  m.GenFramebuffers(1, &m.Id);
+  m.BindFramebuffer(GL_FRAMEBUFFER, m.Id);
+  m.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.Color);
+  m.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.Profundidad);
+  const bool completo = m.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  m.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!completo) BorrarMarco();
+}
+
+// The X window behind the SDL window, when SDL runs on X11.
+bool VentanaX(Display*& pantalla, Window& x) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!ventana || !SDL_GetWindowWMInfo(ventana, &info) || info.subsystem != SDL_SYSWM_X11)
+    return false;
+  pantalla = info.info.x11.display;
+  x = info.info.x11.window;
+  return true;
+}
+
+// The size the window really has. SDL reports the size it asked for, which a missing or slow
+// window manager may not have granted.
+void TamanoVentana(int& w, int& h) {
+  SDL_GL_GetDrawableSize(ventana, &w, &h);
+  Display* pantalla = nullptr;
+  Window x = 0, raiz = 0;
+  int px = 0, py = 0;
+  unsigned ancho = 0, alto = 0, borde = 0, bits = 0;
+  if (VentanaX(pantalla, x) &&
+      XGetGeometry(pantalla, x, &raiz, &px, &py, &ancho, &alto, &borde, &bits)) {
+    w = static_cast<int>(ancho);
+    h = static_cast<int>(alto);
+  }
+}
+
+// Largest centred 4:3 area of the window: black bars around it when the shapes differ.
 void CalcularVista() {
   int w = kAnchoPantalla, h = kAltoPantalla;
-  if (ventana) SDL_GL_GetDrawableSize(ventana, &w, &h);
+  if (ventana) TamanoVentana(w, h);
   if (w <= 0 || h <= 0) w = kAnchoPantalla, h = kAltoPantalla;
+  anchoVentana = w;
+  altoVentana = h;
   if (static_cast<long>(w) * kAltoPantalla > static_cast<long>(h) * kAnchoPantalla) {
     vistaAlto = h;
     vistaAncho = h * kAnchoPantalla / kAltoPantalla;
@@ -37,10 +128,35 @@ void CalcularVista() {
   vistaY = (h - vistaAlto) / 2;
 }
 
+// Full screen is asked of the window manager; without one that follows the desktop conventions
+// nobody resizes the window, so it covers its display by itself.
+void CubrirPantalla() {
+  Display* pantalla = nullptr;
+  Window x = 0;
+  if (!VentanaX(pantalla, x)) return;
+  const Atom soporte = XInternAtom(pantalla, "_NET_SUPPORTING_WM_CHECK", True);
+  Atom tipo = 0;
+  int formato = 0;
+  unsigned long n = 0, resto = 0;
+  unsigned char* datos = nullptr;
+  const bool conGestor =
+      soporte != None &&
+      XGetWindowProperty(pantalla, DefaultRootWindow(pantalla), soporte, 0, 1, False,
+                         AnyPropertyType, &tipo, &formato, &n, &resto, &datos) == Success &&
+      n > 0;
+  if (datos) XFree(datos);
+  if (conGestor) return;
+  SDL_Rect r;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(ventana)), &r) != 0) return;
+  XMoveResizeWindow(pantalla, x, r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
+  XRaiseWindow(pantalla, x);
+  XSync(pantalla, False);
+}
+
 bool CrearVentana(int ancho, int alto, int bitsProfundidad) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bitsProfundidad);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  Uint32 banderas = SDL_WINDOW_OPENGL;
+  Uint32 banderas = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (PantallaCompleta) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   ventana = SDL_CreateWindow(tituloVentana.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              ancho, alto, banderas);
@@ -56,6 +172,8 @@ bool CrearVentana(int ancho, int alto, int bitsProfundidad) {
 }  // namespace
 
 void IniciarSDL(const std::string& titulo) {
+  // The window's class names the game, whatever the executable was renamed to.
+  setenv("SDL_VIDEO_X11_WMCLASS", "tobolino", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
     MostrarMensaje("Error al inicializar la librería SDL.");
     SDL_Quit();
@@ -79,7 +197,10 @@ void IniciarVideo(int ancho, int alto) {
     Salir = true;
     return;
   }
+  SDL_SetWindowMinimumSize(ventana, kAnchoPantalla / 4, kAltoPantalla / 4);
+  if (PantallaCompleta) CubrirPantalla();
   SDL_GL_SetSwapInterval(1);
+  CrearMarco();
   FijarGraficos(CrearGraficosOpenGL());
   IniciarOpenGL(ancho, alto);
 }
@@ -96,7 +217,6 @@ void IniciarOpenGL(int ancho, int alto) {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CW);
-  glViewport(vistaX, vistaY, vistaAncho, vistaAlto);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(0, ancho, 0, alto, -100, 100);
@@ -105,22 +225,44 @@ void IniciarOpenGL(int ancho, int alto) {
 }
 
 void BorrarPantalla() {
-  Graficos().Borrar();
   if (ventana) {
-    CalcularVista();  // the window may have changed size after a switch of mode
-    glViewport(vistaX, vistaY, vistaAncho, vistaAlto);
+    CalcularVista();
+    // At its own size the picture goes straight to the window: there is nothing to scale.
+    escalado = marco.Id && (vistaAncho != kAnchoPantalla || vistaAlto != kAltoPantalla);
+    if (escalado) {
+      marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
+      glViewport(0, 0, kAnchoPantalla, kAltoPantalla);
+    } else {
+      if (marco.Id) marco.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(vistaX, altoVentana - vistaY - vistaAlto, vistaAncho, vistaAlto);
+    }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
   }
+  Graficos().Borrar();
 }
 
 void MostrarPantalla() {
   Graficos().Presentar();
-  if (ventana) SDL_GL_SwapWindow(ventana);
+  if (!ventana) return;
+  if (escalado) {
+    marco.BindFramebuffer(GL_READ_FRAMEBUFFER, marco.Id);
+    marco.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, anchoVentana, altoVentana);
+    if (vistaAncho != anchoVentana || vistaAlto != altoVentana) glClear(GL_COLOR_BUFFER_BIT);
+    // Whole multiples keep every pixel square and sharp; other sizes are smoothed evenly.
+    const bool entero = vistaAncho % kAnchoPantalla == 0 && vistaAlto % kAltoPantalla == 0;
+    const int y0 = altoVentana - vistaY - vistaAlto;
+    marco.BlitFramebuffer(0, 0, kAnchoPantalla, kAltoPantalla, vistaX, y0, vistaX + vistaAncho,
+                          y0 + vistaAlto, GL_COLOR_BUFFER_BIT, entero ? GL_NEAREST : GL_LINEAR);
+    marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
+  }
+  SDL_GL_SwapWindow(ventana);
 }
 
 void FinalizarSDL() {
   FijarGraficos(nullptr);
+  if (contexto) BorrarMarco();
   if (contexto) SDL_GL_DeleteContext(contexto);
   if (ventana) SDL_DestroyWindow(ventana);
   contexto = nullptr;
@@ -141,13 +283,19 @@ bool CambiarModoVideo(bool completa) {
   }
   if (SDL_SetWindowFullscreen(ventana, completa ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     return false;
-  if (!completa) {
+  if (completa) {
+    CubrirPantalla();
+  } else {
     SDL_SetWindowSize(ventana, kAnchoPantalla, kAltoPantalla);
     SDL_SetWindowPosition(ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   PantallaCompleta = completa;
   IniciarOpenGL(kAnchoPantalla, kAltoPantalla);
   return true;
+}
+
+void PonerIconoVentana(SDL_Surface* icono) {
+  if (ventana && icono) SDL_SetWindowIcon(ventana, icono);
 }
 
 SDL_Window* VentanaJuego() {
@@ -160,6 +308,7 @@ void VentanaAImagen(int wx, int wy, int& x, int& y) {
 }
 
 void ImagenAVentana(int x, int y, int& wx, int& wy) {
-  wx = vistaX + x * vistaAncho / kAnchoPantalla;
-  wy = vistaY + y * vistaAlto / kAltoPantalla;
+  // The middle of the picture pixel, so that mapping back gives the same pixel at any scale.
+  wx = vistaX + (2 * x + 1) * vistaAncho / (2 * kAnchoPantalla);
+  wy = vistaY + (2 * y + 1) * vistaAlto / (2 * kAltoPantalla);
 }

@@ -1,11 +1,14 @@
 // SDL start-up, the game window with its OpenGL context, the fixed GL state, clearing and
-// presenting, and the process-wide values of the program body. Owns: the window, the GL context
-// and the viewport, alive from IniciarVideo to FinalizarSDL.
+// presenting, and the process-wide values of the program body. The frame is drawn at 640 x 480
+// into an off-screen target and presented scaled to the window's real size, 4:3 with black bars.
+// Owns: the window, the GL context, the off-screen target and the picture's place in the window,
+// alive from IniciarVideo to FinalizarSDL.
 #pragma once
 
 #include <string>
 
 struct SDL_Window;
+struct SDL_Surface;
 
 extern bool Jugar;                  // set by the launcher's Play button
 extern std::string RutaEjecutable;  // game data folder (CarpetaDatos), ending with a separator
@@ -27,6 +30,8 @@ void IniciarVideoGrabado();
 
 // Switches between window and desktop full screen at once; false (mode unchanged) on failure.
 bool CambiarModoVideo(bool completa);
+
+void PonerIconoVentana(SDL_Surface* icono);
 
 SDL_Window* VentanaJuego();
 // Window pixels to 640 x 480 picture pixels (clamped to the picture) and back.

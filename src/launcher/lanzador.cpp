@@ -108,7 +108,7 @@ TVentanaLanzador::TVentanaLanzador(int x, int y, TFEnvoltorio& envoltorio)
   ayuda_->scrollbar_align(FL_ALIGN_RIGHT);
   ayuda_->ColorBarra(ColorFl(caja.Relleno));
   end();
-  // The window manager's close request closes it like the cross; Escape does not.
+  // The window manager's close request closes it like the cross (Escape is handled as Exit).
   callback([](Fl_Widget* ventana, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
     ventana->hide();
@@ -221,6 +221,18 @@ int TVentanaLanzador::handle(int evento) {
       envoltorio_.SoltarRaton(x, y, Fl::event_button() == FL_LEFT_MOUSE);
       Sincronizar();
       return 1;
+    case FL_KEYBOARD:
+    case FL_SHORTCUT: {
+      // Return plays and Escape leaves, so a keyboard alone is enough.
+      const int tecla = Fl::event_key();
+      if (tecla != FL_Enter && tecla != FL_KP_Enter && tecla != FL_Escape) break;
+      if (tecla == FL_Escape)
+        envoltorio_.EExitClick();
+      else
+        envoltorio_.EPlayClick();
+      Sincronizar();
+      return 1;
+    }
     default:
       break;
   }

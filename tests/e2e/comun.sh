@@ -67,6 +67,17 @@ captura() {
   import -window root "$ARTEFACTOS/$1.png" 2>/dev/null || true
 }
 
+# A game folder of its own, so that the settings file is written beside this executable; sets
+# COPIA and points JUEGO at it.
+juego_propio() {
+  COPIA="$ARTEFACTOS/juego"
+  rm -rf "$COPIA"
+  mkdir -p "$COPIA"
+  cp "$JUEGO/tobolino" "$COPIA/"
+  for d in gfcs msc dat lanzador; do ln -s "$(realpath "$JUEGO/$d")" "$COPIA/$d"; done
+  JUEGO=$COPIA
+}
+
 # Fraction (0..1) of the pixels in a region of screenshot $1 (root coordinates X Y W H) within
 # distance $7 (e.g. 5%) of colour $6 (e.g. white, 'rgb(128,128,128)').
 fraccion() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Exit (its caption or the edge of its picture), the cross and the window manager's close request
-# end the program from the launcher with status 0, and no game window ever opens.
+# Exit (its caption or the edge of its picture), the Escape key, the cross and the window
+# manager's close request end the program from the launcher with status 0, and no game window
+# ever opens.
 set -u
 source "$(dirname "$0")/comun.sh"
 iniciar_xvfb
@@ -10,6 +11,7 @@ export SDL_AUDIODRIVER=dummy
 casos=(
   "Exit caption|clic_en \$LANZADOR $EXIT_X $EXIT_Y"
   "Exit picture edge|clic_en \$LANZADOR 444 383"
+  "Escape key|xdotool windowfocus --sync \$LANZADOR; xdotool key Escape"
   "cross|clic_en \$LANZADOR 578 12"
   "close request|\"\$CERRAR_VENTANA\" \$LANZADOR"
 )

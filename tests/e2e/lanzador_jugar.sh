@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Play closes the launcher and only then does the game window open; the edge of the Play
-# picture, outside its caption, is not a button; Escape does not close the launcher.
+# picture, outside its caption, is not a button.
 set -u
 source "$(dirname "$0")/comun.sh"
 iniciar_xvfb
@@ -8,10 +8,9 @@ export SDL_AUDIODRIVER=dummy
 
 iniciar_lanzador
 clic_en "$LANZADOR" 444 239
-xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Tobolino Adventures$' >/dev/null ||
-  fallo "the Play picture's edge or Escape closed the launcher"
+  fallo "the Play picture's edge closed the launcher"
 xdotool search --name '^Tobolino$' >/dev/null 2>&1 && fallo "a game window opened"
 
 clic_en "$LANZADOR" $PLAY_X $PLAY_Y

@@ -10,13 +10,7 @@ ANCHO=1280 ALTO=800
 iniciar_xvfb "${ANCHO}x${ALTO}x24"
 export SDL_AUDIODRIVER=dummy
 
-# A game folder of its own: the settings file is written beside the executable.
-COPIA="$ARTEFACTOS/juego"
-rm -rf "$COPIA"
-mkdir -p "$COPIA"
-cp "$JUEGO/tobolino" "$COPIA/"
-for d in gfcs msc dat; do ln -s "$(realpath "$JUEGO/$d")" "$COPIA/$d"; done
-JUEGO=$COPIA
+juego_propio
 
 tecla() {
   xdotool keydown "$1"

@@ -1,4 +1,5 @@
 // The world map in both languages, the heroine's small walk sheet and the completed-level mark.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -252,17 +253,20 @@ void Nodos(cairo_t* cr) {
   }
 }
 
+// A world's name on a pill. Near an edge the pill moves in, so the name always shows whole.
 void Rotulo(cairo_t* cr, const std::string& nombre, double cx, double cy, const TColor& color) {
+  constexpr double kAnchoTexto = 150, kMargen = 4, kSombra = 2;
   TEstilo e;
   e.Tamano = 17;
   e.Grosor = 2.5;
   e.Espaciado = 0.5;
-  const double w = std::min(Medir(nombre, e).Ancho, 128.0) + 22;
-  Redondeado(cr, cx - w / 2 + 2, cy - 11 + 3, w, 22, 11);
+  const double w = std::min(Medir(nombre, e).Ancho, kAnchoTexto) + 22;
+  cx = std::clamp(cx, kMargen + w / 2, 640 - kMargen - kSombra - w / 2);
+  Redondeado(cr, cx - w / 2 + kSombra, cy - 11 + 3, w, 22, 11);
   Plano(cr, Hex(0x1A0F24, 0.3));
   Redondeado(cr, cx - w / 2, cy - 11, w, 22, 11);
   Volumen(cr, color, 2.5);
-  Texto(cr, nombre, cx, cy, e, 128);
+  Texto(cr, nombre, cx, cy, e, kAnchoTexto);
 }
 
 void Mapa(TForja& forja, const std::string& miembro, const TNombresMundos& nombres) {
