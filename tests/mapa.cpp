@@ -6,11 +6,16 @@
 #include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/plataforma.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "engine/video.h"
+#include "play/fase.h"
+#include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
 #include "screens/nodosmapa.h"
 #include "tests/datos_menus.h"
+#include "tests/escenario.h"
 
 namespace {
 // GIVEN the idle world map, entered from the title with `superadas` levels completed.
@@ -232,4 +237,30 @@ TEST_F(Mapa_, TheLanguageChoosesTheMapPictureAndCompletedLevelsAreMarked) {
     juego_.Ir(5);
   }
   Idioma = "I";
+}
+
+// The first level past world 1, chosen on the map, plays on the sea's pictures and music.
+TEST_F(Mapa_, LevelSixStartsFromTheMapOnWorldTwosPicturesAndMusic) {
+  Entrar(5);
+  ASSERT_EQ(FaseActual, 6);
+  BorrarMensajesMostrados();
+  BorrarRegistroSonido();
+  Mantener({"return"}, 1);
+  for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
+    juego_.Frames(1);
+  ASSERT_EQ(PantallaActual, kPantallaJuego);
+  EXPECT_FALSE(Salir);
+  EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
+  EXPECT_EQ(FaseCargada, 6);
+  ASSERT_NE(SpriteFondo, nullptr);
+  ASSERT_NE(SpritePiezas, nullptr);
+  EXPECT_EQ(SpritePiezas->NumTexturas, 10);
+  for (const TSprite* s : {SpriteTortuga, SpritePajaroVioleta, SpritePajaroBlanco, SpritePeluso})
+    EXPECT_NE(s, nullptr);
+  EXPECT_EQ(SpriteRatonMarron, nullptr) << "world 1's creatures are not loaded";
+  EXPECT_EQ(RegistroSonido().Musicas[1], "msc\\marino.dat");
+  juego_.Frames(2);
+  EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
+  EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
+  EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
 }
