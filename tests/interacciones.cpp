@@ -4,6 +4,7 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
 #include "engine/plataforma.h"
 #include "escenario.h"
 #include "play/fase.h"
@@ -35,7 +36,7 @@ TEST(Muerte, FallingOffTheLevelCostsALifeAndReplaysOrEndsTheGame) {
     EXPECT_EQ(Heroe->Vidas, vidas - 1);
     EXPECT_EQ(Heroe->FilaMuerte, static_cast<int>(Heroe->Y) / 40 + 1);
     while (!Cerrando && frames < 300) e.Frame(), ++frames;
-    EXPECT_EQ(Destino, vidas == 1 ? 8 : 12);
+    EXPECT_EQ(Destino, vidas == 1 ? kDestinoGameOver : kDestinoReintentar);
   }
 }
 
@@ -76,6 +77,6 @@ TEST(Puerta, DoorSequenceOpensFreesAFriendHopsFiveTimesAndSavesProgress) {
   EXPECT_EQ(hops, 5);
   EXPECT_NEAR(frames, 300, 15) << "about 6 s after the door was touched";
   EXPECT_EQ(FasesSuperadas, 4);
-  EXPECT_EQ(Destino, 7);
+  EXPECT_EQ(Destino, kDestinoMapaDesdeFase);
   EXPECT_TRUE(FaseGanada);
 }

@@ -1,4 +1,5 @@
 #include "screens/mapa.h"
+#include "catalogo/destinos.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST_F(Mapa_, NodeClicksSkipTheWaitButRestartItForTheButtons) {
   int frames = 0;
   while (!Cerrando && frames < 100) juego_.Frames(1), ++frames;
   EXPECT_TRUE(Cerrando);
-  EXPECT_EQ(Destino, 6);
+  EXPECT_EQ(Destino, kDestinoFase);
   EXPECT_EQ(TicksClick - clic, 820u);
   juego_.Pulsar({});
   Cerrando = false;

@@ -16,6 +16,7 @@
 #include "app/guion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
+#include "catalogo/destinos.h"
 #include "engine/grabadora.h"
 #include "engine/sprite.h"
 #include "play/fase.h"
@@ -57,7 +58,7 @@ class PartidaDeNivel : public ::testing::Test {
     std::filesystem::create_directories(carpeta_);
     IniciarSimulacion(CarpetaJuegoPruebas());
     FaseActual = 2;
-    Destino = 6;  // as the map's Return asks
+    Destino = kDestinoFase;  // as the map's Return asks
     CerrarTelon(true);
     Frames(40);
     ASSERT_EQ(PantallaActual, kPantallaJuego);
@@ -97,7 +98,9 @@ class Bestiario : public PartidaDeNivel {
   void SetUp() override { Empezar("nivel_bestiario.txt", "bestiario"); }
   void TearDown() override {
     PartidaDeNivel::TearDown();
-    for (TSprite** s : {&SpriteRana, &SpritePeluso, &SpriteFantasma}) Liberar(*s);
+    for (TSprite** s : {&SpriteEspecie[kEspecieRana], &SpriteEspecie[kEspeciePeluso],
+                        &SpriteEspecie[kEspecieFantasma]})
+      Liberar(*s);
   }
 };
 }  // namespace
@@ -159,7 +162,7 @@ TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
   Foto("8_amigo");
   ASSERT_TRUE(Hasta(
       {}, [] { return Cerrando; }, 400));
-  EXPECT_EQ(Destino, 7);
+  EXPECT_EQ(Destino, kDestinoMapaDesdeFase);
   EXPECT_EQ(FasesSuperadas, 2);
 }
 
@@ -167,9 +170,9 @@ TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
 // pictures; the screenshots are there to be looked at.
 TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
   // The kinds that world 1 does not load, from their own worlds' archives.
-  CargarEspecieDe("gfcs\\fresinata.gfcs", "Rana");
-  CargarEspecieDe("gfcs\\fresinata.gfcs", "Peluso");
-  CargarEspecieDe("gfcs\\grumbolt.gfcs", "Fantasma");
+  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspecieRana);
+  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspeciePeluso);
+  CargarEspecieDe("gfcs\\grumbolt.gfcs", kEspecieFantasma);
   Rejilla[4].CapaObjetos[4][6] = 20;
   Rejilla[4].CapaObjetos[9][6] = 22;
   Rejilla[4].CapaObjetos[13][3] = 33;
@@ -205,6 +208,7 @@ TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
   Frames(30);
   Foto("6_rana_peluso_fantasma");
   EXPECT_EQ(Heroe->Estado, HeroeEnSuelo) << "nothing reached her";
-  for (const TSprite* s : {SpriteRana, SpritePeluso, SpriteFantasma})
+  for (const TSprite* s : {SpriteEspecie[kEspecieRana], SpriteEspecie[kEspeciePeluso],
+                           SpriteEspecie[kEspecieFantasma]})
     EXPECT_TRUE(DibujadoEnUltimoFrame(s));
 }

@@ -1,4 +1,5 @@
 #include "engine/sonido.h"
+#include "catalogo/destinos.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -162,7 +163,7 @@ TEST_F(Sonidos, CurtainWithFadeEmptiesEverySlotAndWithoutKeepsThem) {
     s.TocarMusica(1);
     AsignarWav(s, 12, wav, "click.wav");
     AsignarWav(s, 8, wav, "vidaextra.wav");
-    Destino = 2;
+    Destino = kDestinoOpciones;
     CerrarTelon(fundido);
     Cerrando = false;
     Sonido = nullptr;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "catalogo/numeros.h"
+
 class TSprite;
 
 class TEnemigo {
@@ -16,8 +18,6 @@ class TEnemigo {
   TEnemigo& operator=(const TEnemigo&) = delete;
   virtual void Actualizar() = 0;
   virtual void Dibujar();
-
-  static int Redondear(double v);  // to the nearest, halves to even
 
   int X = 0;  // within its screen
   int Y = 0;  // drawn y

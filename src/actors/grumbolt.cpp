@@ -4,6 +4,9 @@
 
 #include "actors/heroe.h"
 #include "app/pantallas.h"
+#include "catalogo/codigos.h"
+#include "catalogo/destinos.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
@@ -18,7 +21,6 @@
 TPosicionCoco PosicionesCoco[kNumPosicionesCoco + 1];
 
 namespace {
-constexpr int kCodigoCoco = 73;
 constexpr int kLadoCoco = 40;    // pixels
 constexpr int kAnchoJefe = 122;  // pixels: his sheet's cells
 constexpr int kAltoJefe = 144;
@@ -36,8 +38,6 @@ constexpr int kPreparaDerecha = 11, kPreparaIzquierda = 16;
 constexpr int kLanzaDerecha = 12, kLanzaIzquierda = 17;
 constexpr int kHeridoDerecha = 13, kHeridoIzquierda = 18;
 constexpr int kPasoDerecha = 1, kPasoIzquierda = 6;
-
-constexpr int kEfectoLanzar = 15, kEfectoGolpe = 16, kEfectoDerrota = 17, kEfectoPausa = 19;
 
 void Efecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
@@ -100,8 +100,8 @@ void TGrumbolt::IniciarLucha() {
   if (Sonido) {
     Sonido->FundirMusica(500);
     Sonido->LiberarTodo();
-    Sonido->CargarMusica(1, RutaEjecutable + "msc\\luchagrumbolt.dat");
-    Sonido->TocarMusica(1);
+    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\luchagrumbolt.dat");
+    Sonido->TocarMusica(kMusicaPrincipal);
   }
   CargarSonidosLucha();
 }
@@ -109,15 +109,17 @@ void TGrumbolt::IniciarLucha() {
 void TGrumbolt::ComprobarCoco() {
   // Once he is down, a late coconut passes through him: a hit would bring him back with no hits
   // left to take.
-  if (!Coco.Cayendo || !SpriteCoco || !Sprite || EstadoJefe == JefeDerrotado) return;
-  const int cx = SpriteCoco->X, cy = SpriteCoco->Y, bx = Sprite->X, by = Sprite->Y;
+  if (!Coco.Cayendo || !SpriteEspecie[kEspecieCoco] || !Sprite || EstadoJefe == JefeDerrotado)
+    return;
+  const int cx = SpriteEspecie[kEspecieCoco]->X, cy = SpriteEspecie[kEspecieCoco]->Y,
+            bx = Sprite->X, by = Sprite->Y;
   if (!(bx <= cx + kLadoCoco && cx <= bx + kAnchoJefe && cy + kLadoCoco >= by &&
         cy <= by + kAltoJefe))
     return;
   EstadoJefe = JefeGolpeado;
   InicioEstado = Ticks();
   Coco.Cayendo = false;
-  SpriteCoco->X = SpriteCoco->Y = 0;
+  SpriteEspecie[kEspecieCoco]->X = SpriteEspecie[kEspecieCoco]->Y = 0;
   Coco.X = Coco.Y = 0;
   Sprite->TexturaElegida = Retroceso ? kLanzaIzquierda : kLanzaDerecha;
   if (--Vida <= 0) {
@@ -161,9 +163,9 @@ void TGrumbolt::Parar(std::uint32_t t) {
   if (t > kPreparacion) {
     if (Sprite) Sprite->TexturaElegida = Retroceso ? kLanzaIzquierda : kLanzaDerecha;
     if (!Proyectiles[1].Activo) {
-      Lanzar(1, SpriteAvispaRoja, 2.0, -7.0);
-      Lanzar(2, SpritePeluso, 3.0, -6.0);
-      Lanzar(3, SpriteTortuga, 4.0, -5.0);
+      Lanzar(1, SpriteEspecie[kEspecieAvispaRoja], 2.0, -7.0);
+      Lanzar(2, SpriteEspecie[kEspeciePeluso], 3.0, -6.0);
+      Lanzar(3, SpriteEspecie[kEspecieTortuga], 4.0, -5.0);
       if (!CocoEnRejilla) ColocarCoco();
     }
   }
@@ -204,7 +206,7 @@ void TGrumbolt::Caer() {
       Sprite->TexturaElegida = Alternar(Sprite->TexturaElegida, kHeridoDerecha, kHeridoIzquierda);
   }
   if (Sprite && Sprite->Y > kYFinal) {
-    Destino = 11;
+    Destino = kDestinoFinal;
     CerrarTelon(true);
   }
 }
@@ -218,7 +220,7 @@ void TGrumbolt::Lanzar(int i, TSprite* sprite, double vx, double vy) {
   p.Activo = true;
   p.Sprite = sprite;
   p.VelocidadX = Retroceso ? -vx : vx;
-  Efecto(kEfectoLanzar);
+  Efecto(kEfectoCaptura);
 }
 
 void TGrumbolt::Dibujar() {
@@ -256,7 +258,7 @@ TGrumbolt* JefeActual() {
 void ColocarCoco() {
   const TPosicionCoco& p = PosicionesCoco[Azar(kNumPosicionesCoco) + 1];
   if (p.Columna >= 1 && p.Columna <= 16 && p.Fila >= 1 && p.Fila <= 12)
-    Rejilla[PantallaDeLucha()].CapaObjetos[p.Columna][p.Fila] = kCodigoCoco;
+    Rejilla[PantallaDeLucha()].CapaObjetos[p.Columna][p.Fila] = kObjetoCoco;
   CocoEnRejilla = true;
 }
 
@@ -265,6 +267,6 @@ void CargarSonidosLucha() {
   auto archivo = AbrirArchivo("msc\\sonidoslucha.dat");
   CargarEfecto(*archivo, "golpe.wav", kEfectoGolpe);
   CargarEfecto(*archivo, "muere_grumbolt.wav", kEfectoDerrota);
-  CargarEfecto(*archivo, "capturar.wav", kEfectoLanzar);
+  CargarEfecto(*archivo, "capturar.wav", kEfectoCaptura);
   CargarEfecto(*archivo, "pausa.wav", kEfectoPausa);
 }

@@ -5,6 +5,8 @@
 
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/numeros.h"
 #include "engine/archivos.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
@@ -33,10 +35,6 @@ constexpr TZona kVentana{145, 220, 274, 335};
 constexpr TZona kEspanol{370, 350, 478, 465};
 constexpr TZona kIngles{145, 350, 274, 465};
 
-int Redondear(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
-
 // Sprites die with the GL context, so they are freed before the switch and rebuilt after it.
 // A mode that cannot be set leaves the previous one.
 void CambiarModo(bool completa) {
@@ -61,7 +59,7 @@ bool Clicks() {
     TicksClick = Ticks();
     GuardarConfiguracion();
     SonidoClick();
-    Destino = 3;
+    Destino = kDestinoTituloDesdeOpciones;
     CerrarTelon(false);
   }
   if (kCompleta.Contiene(x, y) && !PantallaCompleta) {

@@ -1,4 +1,5 @@
 #include "tools/comprobador/partida.h"
+#include "catalogo/destinos.h"
 
 #include "actors/heroe.h"
 #include "app/guion.h"
@@ -84,7 +85,7 @@ int Reaparecer(int pantalla, int fila, bool llave) {
   Heroe->TieneLlave = llave;
   Heroe->Llaves = llave ? 1 : 0;
   NumRecogidos = 0;
-  Destino = 12;  // as the end of her death tumble asks
+  Destino = kDestinoReintentar;  // as the end of her death tumble asks
   CerrarTelon(true);
   AplicarEntrada({});
   for (int frame = 1; frame <= kMaxFramesArranque && !Salir; ++frame) {
