@@ -16,8 +16,11 @@
 #include "app/guion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
+#include "catalogo/codigos.h"
 #include "catalogo/destinos.h"
 #include "engine/grabadora.h"
+#include "engine/plataforma.h"
+#include "engine/programa.h"
 #include "engine/sprite.h"
 #include "play/fase.h"
 #include "play/mundos.h"
@@ -25,6 +28,7 @@
 #include "play/rejilla.h"
 #include "play/sesion.h"
 #include "tests/escenario.h"
+#include "tools/comprobador/foto.h"
 #include "tools/forja/fuente_niveles.h"
 
 namespace {
@@ -211,4 +215,54 @@ TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
   for (const TSprite* s : {SpriteEspecie[kEspecieRana], SpriteEspecie[kEspeciePeluso],
                            SpriteEspecie[kEspecieFantasma]})
     EXPECT_TRUE(DibujadoEnUltimoFrame(s));
+}
+
+// The checker's snapshot: put back after some frames of play, the same inputs give the same
+// frames again (her, the creatures of every kind, the platforms, the taken objects, the picture).
+TEST_F(Bestiario, ASnapshotPutBackPlaysTheSameFramesAgain) {
+  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspecieRana);
+  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspeciePeluso);
+  CargarEspecieDe("gfcs\\grumbolt.gfcs", kEspecieFantasma);
+  Rejilla[2].CapaObjetos[4][6] = 20;
+  Rejilla[2].CapaObjetos[9][6] = 22;
+  Rejilla[2].CapaObjetos[13][3] = 33;
+  CrearEnemigos(2);
+  for (int p = 1; p <= NumPantallas; ++p)  // no freeze: the creatures must move
+    for (auto& columna : Rejilla[p].CapaObjetos)
+      for (std::uint8_t& o : columna)
+        if (o == kObjetoReloj) o = kObjetoVacio;
+  ASSERT_TRUE(Hasta({}, [] { return !Abriendo; }));
+  Frames(30);
+  TCapasBase base;
+  base.Tomar();
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 500; }));
+  TFoto foto;
+  foto.Tomar(base);
+  const auto jugar = [] {
+    std::vector<std::string> lineas;
+    for (int i = 0; i < 240; ++i) {
+      Sostener(i % 50 < 5 ? std::vector<std::string>{"space", "right"}
+                          : std::vector<std::string>{"right"});
+      AvanzarReloj(20);
+      PasoFrame();
+      EXPECT_NE(Heroe->Estado, HeroeMuriendo) << "a death reloads the level: no way back";
+      std::string l = LineaEstado() + " recogidos=" + std::to_string(NumRecogidos);
+      for (int k = 1; k <= NumEnemigos; ++k) {
+        const TEnemigo& e = *ListaEnemigos[k];
+        l += " " + std::to_string(e.X) + "," + std::to_string(e.Y) + "," +
+             std::to_string(e.Fotograma);
+      }
+      for (int k = 1; k <= NumPlataformas; ++k)
+        l += " p" + std::to_string(Plataformas[k]->XEntera) + "," +
+             std::to_string(Plataformas[k]->YEntera);
+      lineas.push_back(l);
+    }
+    return std::pair(lineas, Grabadora()->Pintar().Pixeles);
+  };
+  const auto primera = jugar();
+  ASSERT_GT(Heroe->X, 640 + 200) << "she got on";
+  foto.Poner(base);
+  const auto segunda = jugar();
+  EXPECT_EQ(segunda.first, primera.first);
+  EXPECT_TRUE(segunda.second == primera.second) << "the last picture differs";
 }

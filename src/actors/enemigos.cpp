@@ -178,6 +178,28 @@ void CrearEnemigos(int pantalla) {
   }
 }
 
+TCopiaEnemigos::TCopiaEnemigos(const TCopiaEnemigos& otra) : CocoEnRejilla(otra.CocoEnRejilla) {
+  for (const auto& e : otra.Enemigos) Enemigos.push_back(e->Copia());
+}
+
+TCopiaEnemigos& TCopiaEnemigos::operator=(const TCopiaEnemigos& otra) {
+  if (this != &otra) *this = TCopiaEnemigos(otra);
+  return *this;
+}
+
+TCopiaEnemigos CopiarEnemigos() {
+  TCopiaEnemigos copia;
+  for (int i = 1; i <= NumEnemigos; ++i) copia.Enemigos.push_back(ListaEnemigos[i]->Copia());
+  copia.CocoEnRejilla = CocoEnRejilla;
+  return copia;
+}
+
+void RestaurarEnemigos(const TCopiaEnemigos& copia) {
+  LiberarEnemigos();
+  for (const auto& e : copia.Enemigos) ListaEnemigos[++NumEnemigos] = e->Copia().release();
+  CocoEnRejilla = copia.CocoEnRejilla;
+}
+
 void ActualizarEnemigos() {
   if (Heroe && Heroe->Congelacion) {
     Heroe->TiempoCongelacion -= 2;

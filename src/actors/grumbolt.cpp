@@ -53,7 +53,7 @@ int Alternar(int actual, int a, int b) {
 }
 }  // namespace
 
-TGrumbolt::TGrumbolt(TSprite* sprite) : TEnemigo(sprite) {
+TGrumbolt::TGrumbolt(TSprite* sprite) : TTipoEnemigo(sprite) {
   IndiceVillano = 1;
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
   TiempoPaseo = Azar(3000) + 3000;

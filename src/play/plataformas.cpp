@@ -122,6 +122,21 @@ void CrearPlataformas(int pantalla) {
     }
 }
 
+std::vector<TPlataforma> CopiarPlataformas() {
+  std::vector<TPlataforma> copia;
+  for (int i = 1; i <= NumPlataformas; ++i) copia.push_back(*Plataformas[i]);
+  return copia;
+}
+
+void RestaurarPlataformas(const std::vector<TPlataforma>& copia) {
+  if (static_cast<std::size_t>(NumPlataformas) != copia.size()) {
+    LiberarPlataformas();
+    for (const TPlataforma& p : copia) Plataformas[++NumPlataformas] = new TPlataforma(p);
+    return;
+  }
+  for (int i = 1; i <= NumPlataformas; ++i) *Plataformas[i] = copia[i - 1];
+}
+
 void LiberarPlataformas() {
   for (int i = 1; i <= NumPlataformas; ++i) Liberar(Plataformas[i]);
   NumPlataformas = 0;

@@ -22,19 +22,9 @@
 #include "screens/intro.h"
 #include "screens/nodosmapa.h"
 
-int PantallaHeroina = 1;
-int Camara = 0;
-bool EnPausa = false;
-bool SaliendoDePausa = false;
-int VelocidadPausa = 0;
-std::uint32_t UltimoCambioPausa = 0;
-std::uint32_t InicioLlave = 0;
-int PuertaColumna = 0, PuertaFila = 0, PuertaX = 0;
+TSesion Sesion;
 int AmigoSiguiente = 0;
 bool FaseGanada = false;
-TMarcador MarcadorFresas, MarcadorVidas, MarcadorLlaves;
-TEstrellas Estrellas;
-TCocoCayendo Coco;
 bool TodasLasFases = false;
 bool VidasInfinitas = false;
 

@@ -1,4 +1,5 @@
 #include "tools/comprobador/partida.h"
+#include "catalogo/codigos.h"
 #include "catalogo/destinos.h"
 
 #include "actors/heroe.h"
@@ -21,8 +22,6 @@ namespace {
 // update, the level load.
 constexpr int kMaxFramesArranque = 400;
 
-constexpr int kBurbuja = 74, kRelojArena = 77;
-
 bool enganchesCambiados = false;
 TEnganchesFase enganchesJuego{};
 bool conEnemigos = true, conAyudas = true;
@@ -31,7 +30,7 @@ void CrearActores(int pantalla) {
   if (!conAyudas)
     for (auto& columna : Rejilla[pantalla].CapaObjetos)
       for (std::uint8_t& o : columna)
-        if (o == kBurbuja || o == kRelojArena) o = 0;
+        if (o == kObjetoEscudo || o == kObjetoReloj) o = kObjetoVacio;
   if (conEnemigos)
     enganchesJuego.CrearActores(pantalla);
   else
