@@ -57,7 +57,7 @@ TEST_F(Sonidos, VolumeSettingGivesTheMixerPairs) {
                            {71, 101}, {85, 115}, {99, 128}, {113, 128}};
   for (int v = 0; v <= 8; ++v) {
     Volumen = v;
-    s.AplicarVolumen();
+    s.AplicarVolumen(Volumen);
     EXPECT_EQ(VolumenMusica, pares[v][0]) << "Volumen " << v;
     EXPECT_EQ(VolumenEfectos, pares[v][1]) << "Volumen " << v;
     EXPECT_EQ(Mix_VolumeMusic(-1), pares[v][0]) << "Volumen " << v;
@@ -133,7 +133,7 @@ TEST_F(Sonidos, NoAudioDeviceSaysSoOnceAndEveryCallDoesNothing) {
 
   Volumen = 0;
   VolumenMusica = 50;
-  s.AplicarVolumen();
+  s.AplicarVolumen(Volumen);
   EXPECT_EQ(VolumenMusica, 50);
   s.CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");  // absent, but never opened
   AsignarWav(s, 1, WavTono(50));
@@ -200,7 +200,7 @@ double Sonoridad(const fs::path& carpeta, const TEscena& e) {
     TControlSonido s;
     if (!s.Activo) return -1;
     Volumen = e.Volumen;
-    s.AplicarVolumen();
+    s.AplicarVolumen(Volumen);
     const auto wav = WavTono(1000);
     if (e.Musica) {
       s.CargarMusica(1, RutaEjecutable + "msc\\tema.dat");

@@ -51,7 +51,7 @@ void IniciarJuego() {
     Sonido->TocarMusica(kMusicaPrincipal);
   }
   if (Raton) Raton->Situar(320, 200);
-  if (Sonido) Sonido->AplicarVolumen();
+  if (Sonido) Sonido->AplicarVolumen(Volumen);
 }
 
 void FinalizarJuego() {

@@ -53,7 +53,7 @@ bool Clicks() {
   if (kBarraVolumen.Contiene(x, y)) {
     // TicksClick stays: dragging along the bar keeps changing the volume.
     Volumen = (x - 210) / 25;
-    if (Sonido) Sonido->AplicarVolumen();
+    if (Sonido) Sonido->AplicarVolumen(Volumen);
   }
   if (kVolver.Contiene(x, y)) {
     TicksClick = Ticks();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/configuracion.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
@@ -155,9 +154,9 @@ void TControlSonido::LiberarTodo() {
   LiberarEfectos();
 }
 
-void TControlSonido::AplicarVolumen() {
+void TControlSonido::AplicarVolumen(int volumen) {
   if (!Activo) return;
-  VolumenMusica = std::clamp(Volumen * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME);
+  VolumenMusica = std::clamp(volumen * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME);
   Mix_VolumeMusic(VolumenMusica);
   VolumenEfectos = std::min(VolumenMusica + 30, MIX_MAX_VOLUME);
   Mix_Volume(-1, VolumenEfectos);

@@ -2,7 +2,7 @@
 // only this object reads. Alive from start-up to shutdown; flags persist across screens.
 #pragma once
 
-#include <SDL_events.h>
+union SDL_Event;
 
 class TTeclado {
  public:
@@ -20,7 +20,6 @@ class TTeclado {
   bool F[13] = {};       // F[1] .. F[12]
   bool Digito[10] = {};  // main row and keypad share a flag
   bool Tabulador = false;
-  SDL_Event Evento{};
 };
 
 extern TTeclado* Teclado;

@@ -1,4 +1,4 @@
-#include "engine/programa.h"
+#include "app/programa.h"
 
 #include "app/configuracion.h"
 #include "app/juego.h"
@@ -9,7 +9,6 @@
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
-#include "launcher/lanzador.h"
 
 void CrearDispositivos() {
   Teclado = new TTeclado();
@@ -58,9 +57,6 @@ long BucleFrames(const std::function<bool()>& seguir) {
 }
 
 int EjecutarPrograma() {
-  Jugar = EjecutarLanzador();
-  if (!Jugar) return 0;
-
   IniciarSDL("Tobolino");
   bool iniciado = false;
   if (!Salir) {
