@@ -1,4 +1,4 @@
-// The pictures of the heroine, her friends, the items, the creatures, the villain and world 1,
+// The pictures of the heroine, her friends, the items, the creatures, the villain and the worlds,
 // read from the built game folder with the game's own archive reader: every archive that loads
 // them holds each one, at its size, with a picture in every frame the game draws.
 #include <SDL.h>
@@ -105,6 +105,9 @@ struct TArchivoEsperado {
   std::vector<TDibujo> Dibujos;
 };
 
+// The worlds whose background and tiles the forge draws so far: 1..this.
+constexpr int kMundosDibujados = 2;
+
 const std::vector<TArchivoEsperado>& Archivos() {
   static const std::vector<TArchivoEsperado> tabla = [] {
     std::vector<TArchivoEsperado> t = {
@@ -123,7 +126,7 @@ const std::vector<TArchivoEsperado>& Archivos() {
     for (int mundo = 1; mundo <= kNumMundos; ++mundo) {
       const TFichaMundo& m = kMundos[mundo];
       TArchivoEsperado a{m.Archivo.data(), {}};
-      if (mundo == 1) {
+      if (mundo <= kMundosDibujados) {
         a.Dibujos.push_back(Entera(m.Fondo, false));
         a.Dibujos.push_back(Dibujo(m.Piezas, Entre(1, Hoja(m.Piezas).Filas() - 1), false));
       }
@@ -207,16 +210,21 @@ TEST_F(DatosPersonajes, EveryArchiveHoldsEachPictureAtItsSizeWithEveryDrawnFrame
   }
 }
 
-TEST_F(DatosPersonajes, WorldBackgroundIsOpaqueAndFreeOfTheTransparentColour) {
-  std::unique_ptr<TArchivo> archivo = AbrirArchivo("gfcs\\tobolinoa.gfcs");
-  const TImagen img = Decodificar(ExtraerFichero(*archivo, "fondo_tobolinoa_2.png").Datos);
-  ASSERT_EQ(img.Ancho, 640);
-  ASSERT_EQ(img.Alto, 480);
-  int magenta = 0, transparentes = 0;
-  for (std::uint32_t p : img.Pixeles) {
-    if ((p & 0xFFFFFF) == 0xFF00FF) ++magenta;  // drawn black once keyed
-    if ((p >> 24) != 0xFF) ++transparentes;
+TEST_F(DatosPersonajes, WorldBackgroundsAreOpaqueAndFreeOfTheTransparentColour) {
+  for (int mundo = 1; mundo <= kMundosDibujados; ++mundo) {
+    const std::string ruta(kMundos[mundo].Archivo), miembro(kMundos[mundo].Fondo);
+    SCOPED_TRACE(miembro);
+    std::unique_ptr<TArchivo> archivo = AbrirArchivo(ruta);
+    ASSERT_TRUE(archivo);
+    const TImagen img = Decodificar(ExtraerFichero(*archivo, miembro).Datos);
+    ASSERT_EQ(img.Ancho, 640);
+    ASSERT_EQ(img.Alto, 480);
+    int magenta = 0, transparentes = 0;
+    for (std::uint32_t p : img.Pixeles) {
+      if ((p & 0xFFFFFF) == 0xFF00FF) ++magenta;  // drawn black once keyed
+      if ((p >> 24) != 0xFF) ++transparentes;
+    }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_EQ(transparentes, 0);
   }
-  EXPECT_EQ(magenta, 0);
-  EXPECT_EQ(transparentes, 0);
 }

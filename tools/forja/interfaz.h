@@ -1,10 +1,11 @@
 // Menu, interface and launcher pictures: one group per screen, each in its own file, and the
-// pieces that several screens share (the heroine as the menus show her, island scenery, the
-// menu buttons and the pointer). Holds no state.
+// pieces that several screens share (the friends' faces, sky and sea, the menu buttons and the
+// pointer). Holds no state.
 #pragma once
 
 #include <string>
 
+#include "tools/forja/figuras.h"
 #include "tools/forja/forja.h"
 #include "tools/forja/lienzo.h"
 
@@ -26,18 +27,13 @@ void ForjarJuego(TForja& forja);    // pause, digits, symbols, help bubble, star
 void ForjarEscenas(TForja& forja);  // the villain's idea, the ending banners, game over
 void ForjarLanzador(TForja& forja);
 
-// The heroine: a round pink-orange creature with big eyes and a curl on top.
-enum class TGesto { Contenta, Triste, Asombrada };
-struct TPose {
-  double Mirada = 0;  // -1 looks left, 0 at the viewer, 1 right
-  double Paso = 0;    // -1..1: how far the feet are apart, the facing foot forward when > 0
-  double Bote = 0;    // pixels the body is lifted off the feet
-  TGesto Gesto = TGesto::Contenta;
-  bool BrazosArriba = false;
-};
-inline const lienzo::TColor kPielHeroina = lienzo::Hex(0xFF9470);
-// Drawn standing with her feet on y = suelo, `alto` pixels tall (curl excluded).
-void PintarHeroina(cairo_t* cr, double cx, double suelo, double alto, const TPose& pose);
+// The heroine and the island are shared with the sprite sheets and world 1.
+using figuras::Isla;
+using figuras::Palmera;
+using figuras::PintarHeroina;
+using figuras::TBrazos;
+using figuras::TGesto;
+using figuras::TPose;
 // A small friend's round face (the six friends have six colours, 0..5).
 void CaraAmigo(cairo_t* cr, double cx, double cy, double r, int cual, bool triste);
 
@@ -47,8 +43,6 @@ void Cielo(cairo_t* cr, double ancho, double alto, const lienzo::TColor& arriba,
 void Sol(cairo_t* cr, double cx, double cy, double r);
 void NubeSombreada(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Mar(cairo_t* cr, double y, double ancho, double alto);
-void Palmera(cairo_t* cr, double x, double suelo, double alto, double inclinacion);
-void Isla(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // Menu buttons: 88 x 73 pictures with their top-left corner at (x, y); lit under the pointer.
 enum class TBoton { Salir, Opciones, Volver };

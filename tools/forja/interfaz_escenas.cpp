@@ -143,15 +143,10 @@ void GameOver(TForja& forja) {
     Linea(cr, ConAlfa(Hex(0x8AA0FF), 0.35), 1.5);
   }
   // The island in the night's colours: drawn as a group, then tinted through its own shape.
-  cairo_push_group(cr);
-  Isla(cr, 320, 398, 210, 40);
-  Palmera(cr, 170, 385, 120, -0.3);
-  cairo_pattern_t* isla = cairo_pop_group(cr);
-  cairo_set_source(cr, isla);
-  cairo_paint(cr);
-  Fuente(cr, Hex(0x1A1040, 0.5));
-  cairo_mask(cr, isla);
-  cairo_pattern_destroy(isla);
+  Velado(cr, Hex(0x1A1040, 0.5), [cr] {
+    Isla(cr, 320, 398, 210, 40);
+    Palmera(cr, 170, 385, 120, -0.3);
+  });
   Sombra(cr, 320, 380, 48, 8, 0.4);
   TPose pose;
   pose.Gesto = TGesto::Triste;

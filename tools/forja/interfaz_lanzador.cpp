@@ -17,7 +17,7 @@ void Logo(TForja& forja) {
   Fuente(cr, {0, 0, 0, 1});
   cairo_paint(cr);
   TPose pose;
-  pose.BrazosArriba = true;
+  pose.Brazos = TBrazos::Saludo;
   pose.Mirada = 0.3;
   PintarHeroina(cr, 40, 82, 62, pose);
   TEstilo e;

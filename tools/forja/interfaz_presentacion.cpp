@@ -146,7 +146,7 @@ void Presentacion(TForja& forja) {
   }
   Sombra(cr, 320, 344, 62, 10, 0.35);
   TPose pose;
-  pose.BrazosArriba = true;
+  pose.Brazos = TBrazos::Saludo;
   pose.Mirada = 0.15;
   PintarHeroina(cr, 320, 346, 128, pose);
   Titulo(cr);

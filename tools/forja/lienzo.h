@@ -1,7 +1,8 @@
-// Drawing helpers shared by the content build's pictures: colours, a surface owner, rounded paths,
-// cartoon shading (fill lit from the upper left, dark ink outline, gloss, soft shadow), text in the
-// display font or DejaVu Sans laid out by Pango with fixed font options (same bytes on every
-// build), stars, flags and small icons. Holds no state but Pango's font map.
+// The forge's one drawing kit: colours, surfaces, paths, cartoon shading (fill lit from the upper
+// left, dark outline, gloss, soft shadow), gradients, sheet cells, recurring shapes (eyes, leaves,
+// sparkles, bubbles), deterministic texture noise, and text in the display font or DejaVu Sans laid
+// out by Pango with fixed font options (same bytes on every build), flags and small icons. Every
+// picture of the content build is drawn through it. Holds no state but Pango's font map.
 #pragma once
 
 #include <cairo.h>
@@ -20,6 +21,8 @@ TColor Mezcla(const TColor& a, const TColor& b, double t);  // t = 0 gives a
 TColor Claro(const TColor& c, double t);                    // toward white
 TColor Oscuro(const TColor& c, double t);                   // toward black
 TColor ConAlfa(const TColor& c, double alfa);
+// The outline that goes with a fill: a deep, slightly purple shade of it (sprites and tiles).
+TColor Borde(const TColor& c);
 void Fuente(cairo_t* cr, const TColor& c);
 
 // The dark outline of every shape and letter.
@@ -48,9 +51,17 @@ class TLienzo {
   cairo_t* cr_;
 };
 
+// A cleared ARGB surface; the caller destroys it.
+cairo_surface_t* Superficie(int ancho, int alto);
+
 // Paths, added to the current path.
 void Redondeado(cairo_t* cr, double x, double y, double w, double h, double r);
-void Elipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void Elipse(cairo_t* cr, double cx, double cy, double rx, double ry);  // nothing when a radius <= 0
+void Circulo(cairo_t* cr, double cx, double cy, double r);
+void Triangulo(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2);
+void Segmento(cairo_t* cr, double x0, double y0, double x1, double y1);
+// An arched opening: straight sides from `fondo` up to `hombro`, a round top reaching `tope`.
+void Arco(cairo_t* cr, double x0, double x1, double fondo, double hombro, double tope);
 void Estrella(cairo_t* cr, double cx, double cy, double rExterior, double rInterior, int puntas,
               double giro = 0);
 // A puffy cloud of `bultos` bumps along an ellipse.
@@ -61,11 +72,17 @@ void Plano(cairo_t* cr, const TColor& c);
 void Linea(cairo_t* cr, const TColor& c, double grosor);  // round caps and joins
 // A stroke in colour `c` with an ink rim of `borde` pixels on each side.
 void LineaBordeada(cairo_t* cr, const TColor& c, double grosor, double borde);
-// Fill lit from the upper left of the box (x, y, w, h), then the ink outline (none when 0).
+// Two lights from the upper left, then an outline of `grosor` pixels (none when 0). Volumen is the
+// bold light of the menu pictures (ink outline); Sombreado the softer one of the sprites and tiles
+// (outline in the fill's own Borde). The box (x, y, w, h) fixes the gradient, so that shapes drawn
+// in parts look like one; without it the path's extents are used.
 void Volumen(cairo_t* cr, const TColor& base, double x, double y, double w, double h, double grosor,
              const TColor& borde = kTinta);
-// The same, with the box taken from the path's extents.
 void Volumen(cairo_t* cr, const TColor& base, double grosor, const TColor& borde = kTinta);
+void Sombreado(cairo_t* cr, const TColor& base, double grosor, const TColor& borde);
+void Sombreado(cairo_t* cr, const TColor& base, double grosor = 1.5);
+void SombreadoEn(cairo_t* cr, const TColor& base, double x, double y, double w, double h,
+                 double grosor);
 // A vertical gradient from `arriba` at y0 to `abajo` at y1, then the outline.
 void Degradado(cairo_t* cr, const TColor& arriba, const TColor& abajo, double y0, double y1,
                double grosor, const TColor& borde = kTinta);
@@ -79,6 +96,42 @@ void FondoRadial(cairo_t* cr, double x0, double y0, double r0, double x1, double
 void Brillo(cairo_t* cr, double x, double y, double w, double h, double alfa = 0.55);
 // A soft shadow on the ground.
 void Sombra(cairo_t* cr, double cx, double cy, double rx, double ry, double alfa = 0.3);
+
+// Runs `pintar` into a group and lays it down veiled by `velo` (haze, night).
+template <typename F>
+void Velado(cairo_t* cr, const TColor& velo, F pintar) {
+  cairo_push_group(cr);
+  pintar();
+  cairo_pattern_t* grupo = cairo_pop_group(cr);
+  cairo_set_source(cr, grupo);
+  cairo_paint(cr);
+  Fuente(cr, velo);
+  cairo_mask(cr, grupo);
+  cairo_pattern_destroy(grupo);
+}
+
+// Shapes that recur: an eye with its pupil looking along (mx, my) in -1..1 and a highlight; a
+// closed eye (an arc, happy when `feliz`); a soft blush; a four-pointed sparkle.
+void Ojo(cairo_t* cr, double cx, double cy, double rx, double ry, double mx, double my,
+         const TColor& iris);
+void OjoCerrado(cairo_t* cr, double cx, double cy, double r, bool feliz, double grosor);
+void Rubor(cairo_t* cr, double cx, double cy, double rx, double ry, const TColor& c);
+void Destello(cairo_t* cr, double cx, double cy, double r, const TColor& c);
+// A leaf from (x, y) along `angulo`, pointed at both ends, with its middle vein.
+void Hoja(cairo_t* cr, double x, double y, double angulo, double largo, const TColor& c,
+          const TColor& borde);
+// A soap bubble: clear in the middle, tinted toward the rim (alphas at the centre and the rim),
+// with a bright arc of light at the upper left.
+void Pompa(cairo_t* cr, double cx, double cy, double r, double alfaCentro, double alfaBorde,
+           const TColor& contorno);
+
+// Cell (x, y, w, h) of a sheet: saves the state, clips to the cell less `margen` pixels at the
+// sides and the top, and moves the origin to the cell; `espejo` mirrors it left to right.
+void AbrirCelda(cairo_t* cr, int x, int y, int w, int h, bool espejo, double margen = 1);
+void CerrarCelda(cairo_t* cr);
+
+// Deterministic values in [0, 1) for textures: the same (semilla, i) always gives the same value.
+double Azar01(std::uint32_t semilla, std::uint32_t i);
 
 // Text. Titulo is the rounded display face (Dosis ExtraBold), Texto is DejaVu Sans Bold.
 enum class TLetra { Titulo, Texto };

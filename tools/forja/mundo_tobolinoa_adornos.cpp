@@ -1,10 +1,11 @@
-// World 1's scenery tiles: a palm crown of 3 x 2 tiles over a trunk, flowers, rocks, a fern,
-// a grass tuft, a starfish with a shell. They stand on the bottom edge of their cell, where the
+// World 1's own scenery tiles: a palm crown of 3 x 2 tiles over a trunk, flowers, a fern, a
+// starfish with a shell. They stand on the bottom edge of their cell, where the
 // back of the ground's top face is.
 #include <cmath>
 
-#include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+#include "tools/forja/lienzo.h"
+
+using namespace lienzo;
 
 namespace {
 constexpr int kLado = 40;
@@ -137,49 +138,11 @@ void Margaritas(cairo_t* cr) {
   for (const auto& p : puntas) Flor(cr, p[0], p[1], 5.2, Hex(0xFFE04A), Hex(0xF08A24), 6);
 }
 
-void Roca(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_move_to(cr, x - rx, y + ry);
-  cairo_curve_to(cr, x - rx * 1.1, y - ry * 0.3, x - rx * 0.5, y - ry, x + rx * 0.1, y - ry);
-  cairo_curve_to(cr, x + rx * 0.8, y - ry, x + rx * 1.1, y - ry * 0.2, x + rx, y + ry);
-  cairo_close_path(cr);
-  Sombreado(cr, Hex(0xA6A2B4), 2, Hex(0x343048));
-  Elipse(cr, x - rx * 0.35, y - ry * 0.45, rx * 0.3, ry * 0.18);
-  Plano(cr, Hex(0xFFFFFF, 0.45));
-}
-
-void Piedras(cairo_t* cr) {
-  Roca(cr, 12, 34, 8, 5.5);
-  Roca(cr, 28, 35, 6, 4.5);
-  Roca(cr, 20, 37, 4.5, 3);
-}
-
-void Roca(cairo_t* cr) {
-  Roca(cr, 20, 25, 17, 14);
-  cairo_move_to(cr, 24, 16);
-  cairo_line_to(cr, 27, 22);
-  cairo_line_to(cr, 25, 27);
-  Linea(cr, Hex(0x5A5670), 1.1);
-  Elipse(cr, 12, 36, 6, 3);
-  Plano(cr, Hex(0x6FBF3F, 0.9));
-}
-
 void Helecho(cairo_t* cr) {
   const double angulos[4] = {-2.75, -2.0, -1.15, -0.4};
   for (double a : angulos) {
     const double x1 = 20 + 19 * std::cos(a), y1 = 40 + 22 * std::sin(a);
     Fronda(cr, 20, 40, x1, y1, 20 + 10 * std::cos(a), 40 + 22 * std::sin(a) - 4, Hex(0x6CCB4A), 6);
-  }
-}
-
-void Matojo(cairo_t* cr) {
-  for (int i = 0; i < 9; ++i) {
-    const double base = 9 + i * 2.8, alto = 14 + 12 * std::sin(i * M_PI / 8);
-    const double punta = base + (i - 4) * 2.2;
-    cairo_move_to(cr, base - 2, 40);
-    cairo_curve_to(cr, base - 1, 40 - alto * 0.6, punta, 40 - alto * 0.8, punta, 40 - alto);
-    cairo_curve_to(cr, punta + 0.5, 40 - alto * 0.7, base + 2, 40 - alto * 0.4, base + 2, 40);
-    cairo_close_path(cr);
-    Sombreado(cr, i % 2 ? Hex(0x6CC83A) : Hex(0x58B432), 1.1, kBorde);
   }
 }
 
@@ -232,17 +195,8 @@ void PintarAdornoTobolinoa(cairo_t* cr, int codigo) {
     case 46:
       Margaritas(cr);
       break;
-    case 47:
-      Piedras(cr);
-      break;
-    case 48:
-      Roca(cr);
-      break;
     case 49:
       Helecho(cr);
-      break;
-    case 50:
-      Matojo(cr);
       break;
     case 51:
       Estrella(cr);

@@ -1,4 +1,4 @@
-// The characters, items, creatures, the villain and the worlds, laid into the archives that load
+// The characters, items, creatures, the villain and the worlds laid into the archives that load
 // them: the shared play pictures, each world's own archive, the intro's and the ending's.
 #include <cstdlib>
 #include <string>
@@ -7,6 +7,7 @@
 #include "catalogo/mundos.h"
 #include "tools/forja/escena.h"
 #include "tools/forja/forja.h"
+#include "tools/forja/mundo.h"
 #include "tools/forja/personajes.h"
 
 namespace {
@@ -60,11 +61,7 @@ void ForjarPersonajes(TForja& forja) {
     if (especie == kEspecieGrumbolt) archivos.push_back(kIntro);  // the villain of the intro
     Poner(forja, m, archivos, std::string(kEspecies[i].Miembro), PintarCriatura(especie));
   }
-  forja.Progreso("world 1");
-  const TFichaMundo& mundo1 = kMundos[1];
-  Poner(forja, m, {std::string(mundo1.Archivo)}, std::string(mundo1.Fondo), PintarFondoTobolinoa());
-  Poner(forja, m, {std::string(mundo1.Archivo)}, std::string(mundo1.Piezas),
-        PintarPiezasTobolinoa());
+  ForjarMundos(forja, m);
 
   // Review aid, never part of the game: the single pictures and a mock play scene.
   if (const char* carpeta = std::getenv("TOBOLINO_MUESTRAS")) EscribirMuestras(m, carpeta);

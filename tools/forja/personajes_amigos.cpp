@@ -2,8 +2,10 @@
 // poses in the air (columns 0 and 1) and the same two on the ground (columns 2 and 3).
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
 constexpr int kAncho = 51, kAlto = 48;

@@ -4,11 +4,12 @@
 // fluffball and the frog live here; the rest in personajes_criaturas2.cpp.
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
-const TColor kTinta = Hex(0x2A1035);
 
 // Mice: scurrying feet, a big round ear, a wiggling tail and buck teeth.
 void Raton(cairo_t* cr, int f, const TColor& pelo, const TColor& panza, const TColor& ojo) {

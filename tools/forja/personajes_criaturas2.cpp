@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
 const TColor kTinta = Hex(0x2A1035);

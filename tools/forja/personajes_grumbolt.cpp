@@ -3,8 +3,10 @@
 // winding up, throwing or hit, and hurt, facing right (row 2) and left (row 3).
 #include <cmath>
 
+#include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
-#include "tools/forja/trazos.h"
+
+using namespace lienzo;
 
 namespace {
 constexpr int kAncho = 122, kAlto = 144;
