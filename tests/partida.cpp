@@ -100,6 +100,16 @@ class Partida : public PartidaDeNivel {
 class Bestiario : public PartidaDeNivel {
  protected:
   void SetUp() override { Empezar("nivel_bestiario.txt", "bestiario"); }
+  // The kinds that world 1 does not load, from their own worlds' archives, onto screen `p`.
+  static void SoltarOtrasBestias(int p) {
+    CargarEspecieDe("gfcs\\fresinata.gfcs", kEspecieRana);
+    CargarEspecieDe("gfcs\\fresinata.gfcs", kEspeciePeluso);
+    CargarEspecieDe("gfcs\\grumbolt.gfcs", kEspecieFantasma);
+    Rejilla[p].CapaObjetos[4][6] = 20;
+    Rejilla[p].CapaObjetos[9][6] = 22;
+    Rejilla[p].CapaObjetos[13][3] = 33;
+    CrearEnemigos(p);
+  }
   void TearDown() override {
     PartidaDeNivel::TearDown();
     for (TSprite** s : {&SpriteEspecie[kEspecieRana], &SpriteEspecie[kEspeciePeluso],
@@ -173,14 +183,7 @@ TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
 // Every kind of creature, a platform of every letter, the bubble and the hourglass on world 1's
 // pictures; the screenshots are there to be looked at.
 TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
-  // The kinds that world 1 does not load, from their own worlds' archives.
-  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspecieRana);
-  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspeciePeluso);
-  CargarEspecieDe("gfcs\\grumbolt.gfcs", kEspecieFantasma);
-  Rejilla[4].CapaObjetos[4][6] = 20;
-  Rejilla[4].CapaObjetos[9][6] = 22;
-  Rejilla[4].CapaObjetos[13][3] = 33;
-  CrearEnemigos(4);
+  SoltarOtrasBestias(4);
   ASSERT_EQ(NumEnemigos, 7);
   ASSERT_EQ(NumPlataformas, 8);
   for (int i = 1; i <= NumEnemigos; ++i) ASSERT_NE(ListaEnemigos[i]->Sprite, nullptr) << i;
@@ -220,13 +223,7 @@ TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
 // The checker's snapshot: put back after some frames of play, the same inputs give the same
 // frames again (her, the creatures of every kind, the platforms, the taken objects, the picture).
 TEST_F(Bestiario, ASnapshotPutBackPlaysTheSameFramesAgain) {
-  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspecieRana);
-  CargarEspecieDe("gfcs\\fresinata.gfcs", kEspeciePeluso);
-  CargarEspecieDe("gfcs\\grumbolt.gfcs", kEspecieFantasma);
-  Rejilla[2].CapaObjetos[4][6] = 20;
-  Rejilla[2].CapaObjetos[9][6] = 22;
-  Rejilla[2].CapaObjetos[13][3] = 33;
-  CrearEnemigos(2);
+  SoltarOtrasBestias(2);
   for (int p = 1; p <= NumPantallas; ++p)  // no freeze: the creatures must move
     for (auto& columna : Rejilla[p].CapaObjetos)
       for (std::uint8_t& o : columna)
