@@ -9,7 +9,7 @@
 
 #include "app/juego.h"
 #include "engine/plataforma.h"
-#include "engine/programa.h"
+#include "app/programa.h"
 #include "engine/video.h"
 
 namespace {

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/simulacion.h"
+#include "catalogo/mundos.h"
 #include "engine/archivos.h"
 #include "engine/video.h"
 
@@ -45,33 +47,57 @@ std::vector<TCelda> Entre(int desde, int hasta) {
   return v;
 }
 
-const TDibujo kTobolino = {"tobolino.png", 335, 240, 67, 60, Rejilla(5, 2), true};
-const TDibujo kAmigos = {"tobolinoes_mini.png", 204, 288, 51, 48, Rejilla(4, 6), false};
-const TDibujo kGrumbolt = {"grumbolt.png",
-                           611,
-                           577,
-                           122,
-                           144,
-                           {{0, 0},
-                            {1, 0},
-                            {2, 0},
-                            {3, 0},
-                            {4, 0},
-                            {0, 1},
-                            {1, 1},
-                            {2, 1},
-                            {3, 1},
-                            {4, 1},
-                            {0, 2},
-                            {1, 2},
-                            {2, 2},
-                            {0, 3},
-                            {1, 3},
-                            {2, 3}},
-                           true};
+// A sheet of the catalogue; a single picture is one frame.
+TDibujo Dibujo(std::string_view miembro, std::vector<TCelda> usadas, bool piesAbajo) {
+  const THoja& h = Hoja(miembro);
+  return {miembro.data(),
+          h.Ancho,
+          h.Alto,
+          h.Animada() ? h.AnchoFrame : h.Ancho,
+          h.Animada() ? h.AltoFrame : h.Alto,
+          std::move(usadas),
+          piesAbajo};
+}
 
-TDibujo Especie(const char* miembro, bool caminante) {
-  return {miembro, 180, 56, 45, 28, Rejilla(4, 2), caminante};
+TDibujo Entera(std::string_view miembro, bool piesAbajo) {
+  const THoja& h = Hoja(miembro);
+  return Dibujo(miembro, Rejilla(h.Columnas(), h.Filas()), piesAbajo);
+}
+
+// Walkers and the boss stand on the bottom of their cells.
+bool DePie(CodigoEspecie especie) {
+  for (const TCodigoEnemigo& c : kCodigosEnemigo)
+    if (c.Especie == especie)
+      return c.Altura == AlturaEnemigo::Andador || c.Altura == AlturaEnemigo::Jefe;
+  return false;
+}
+
+const TDibujo kTobolino =
+    Dibujo("tobolino.png", Rejilla(5, 2), true);  // rows 2 and 3: the air and key poses
+const TDibujo kAmigos = Entera("tobolinoes_mini.png", false);
+// The boss's frames that the game draws: his walk, his throws and his hurt pictures.
+const TDibujo kGrumbolt = Dibujo("grumbolt.png",
+                                 {{0, 0},
+                                  {1, 0},
+                                  {2, 0},
+                                  {3, 0},
+                                  {4, 0},
+                                  {0, 1},
+                                  {1, 1},
+                                  {2, 1},
+                                  {3, 1},
+                                  {4, 1},
+                                  {0, 2},
+                                  {1, 2},
+                                  {2, 2},
+                                  {0, 3},
+                                  {1, 3},
+                                  {2, 3}},
+                                 true);
+
+TDibujo Especie(CodigoEspecie especie) {
+  if (especie == kEspecieGrumbolt) return kGrumbolt;
+  return Entera(kEspecies[especie].Miembro, DePie(especie));
 }
 
 struct TArchivoEsperado {
@@ -79,56 +105,36 @@ struct TArchivoEsperado {
   std::vector<TDibujo> Dibujos;
 };
 
+// The worlds whose background and tiles the forge draws so far: 1..this.
+constexpr int kMundosDibujados = 2;
+
 const std::vector<TArchivoEsperado>& Archivos() {
-  static const std::vector<TArchivoEsperado> tabla = {
-      {"gfcs\\juego.gfcs",
-       {kTobolino,
-        kAmigos,
-        {"humo.png", 67, 240, 67, 60, Filas({0, 1, 2, 3}), false},
-        {"llave.png", 40, 800, 40, 40, Entre(0, 19), false},
-        {"plataformas.png", 80, 80, 80, 40, Filas({0, 1}), false},
-        // Object code n is row n; the sheet reaches the last drawn code, 77.
-        {"objetos.png", 40, 3120, 40, 40, Filas({4, 5, 6, 7, 8, 9, 10, 11, 12, 73, 74, 75, 76, 77}),
-         false},
-        {"escudo.png", 70, 68, 70, 68, Filas({0}), false}}},
-      {"gfcs\\intro.gfcs", {kTobolino, kAmigos, kGrumbolt}},
-      {"gfcs\\final.gfcs", {kTobolino, kAmigos}},
-      {"gfcs\\tobolinoa.gfcs",
-       {{"fondo_tobolinoa_2.png", 640, 480, 640, 480, Filas({0}), false},
-        {"piezas_tobolinoa.png", 40, 2120, 40, 40, Entre(1, 52), false},
-        Especie("raton.png", true),
-        Especie("abejorro.png", false),
-        Especie("abejorro_rojo.png", false)}},
-      {"gfcs\\marino.gfcs",
-       {{"fondo_marino_2.png", 640, 480, 640, 480, Filas({0}), false},
-        {"piezas_marino.png", 40, 1320, 40, 40, Entre(1, 32), false},
-        Especie("tortuga.png", true),
-        Especie("pajaro_violeta.png", false),
-        Especie("pajaro_blanco.png", false),
-        Especie("peluso.png", false)}},
-      {"gfcs\\fresinata.gfcs",
-       {Especie("mariposa_verde.png", false), Especie("mariposa_naranja.png", false),
-        Especie("serpiente.png", true), Especie("peluso.png", false), Especie("rana.png", false),
-        Especie("pajaro_violeta.png", false)}},
-      {"gfcs\\perenne.gfcs",
-       {Especie("erizo.png", true), Especie("gusano.png", true), Especie("buho.png", false),
-        Especie("abejorro_rojo.png", false), Especie("peluso.png", false),
-        Especie("rana.png", false)}},
-      {"gfcs\\cavernicola.gfcs",
-       {Especie("raton_blanco.png", true), Especie("murcielago.png", false),
-        Especie("abejorro_rojo.png", false), Especie("peluso.png", false),
-        Especie("rana.png", false), Especie("gusano.png", true)}},
-      {"gfcs\\grumbolt.gfcs",
-       {Especie("raton_blanco.png", true),
-        Especie("murcielago.png", false),
-        {"fantasma.png", 67, 120, 67, 60, Filas({0, 1}), false},
-        kGrumbolt,
-        {"coco.png", 40, 40, 40, 40, Filas({0}), false},
-        Especie("tortuga.png", true),
-        Especie("peluso.png", false),
-        Especie("rana.png", false),
-        Especie("abejorro_rojo.png", false)}},
-  };
+  static const std::vector<TArchivoEsperado> tabla = [] {
+    std::vector<TArchivoEsperado> t = {
+        {"gfcs\\juego.gfcs",
+         {kTobolino, kAmigos, Entera("humo.png", false), Entera("llave.png", false),
+          Entera("plataformas.png", false),
+          // Object code n is row n; the sheet reaches the last drawn code.
+          Dibujo("objetos.png",
+                 Filas({kObjetoFresa, 5, kObjetoJaula, 7, kObjetoPuerta, 9, 10, 11, 12, kObjetoCoco,
+                        kObjetoEscudo, kObjetoMuelle, kObjetoMuellePulsado, kObjetoReloj}),
+                 false),
+          Entera("escudo.png", false)}},
+        {"gfcs\\intro.gfcs", {kTobolino, kAmigos, kGrumbolt}},
+        {"gfcs\\final.gfcs", {kTobolino, kAmigos}},
+    };
+    for (int mundo = 1; mundo <= kNumMundos; ++mundo) {
+      const TFichaMundo& m = kMundos[mundo];
+      TArchivoEsperado a{m.Archivo.data(), {}};
+      if (mundo <= kMundosDibujados) {
+        a.Dibujos.push_back(Entera(m.Fondo, false));
+        a.Dibujos.push_back(Dibujo(m.Piezas, Entre(1, Hoja(m.Piezas).Filas() - 1), false));
+      }
+      for (const CodigoEspecie e : m.Especies) a.Dibujos.push_back(Especie(e));
+      t.push_back(std::move(a));
+    }
+    return t;
+  }();
   return tabla;
 }
 
@@ -205,10 +211,8 @@ TEST_F(DatosPersonajes, EveryArchiveHoldsEachPictureAtItsSizeWithEveryDrawnFrame
 }
 
 TEST_F(DatosPersonajes, WorldBackgroundsAreOpaqueAndFreeOfTheTransparentColour) {
-  const std::pair<const char*, const char*> fondos[] = {
-      {"gfcs\\tobolinoa.gfcs", "fondo_tobolinoa_2.png"},
-      {"gfcs\\marino.gfcs", "fondo_marino_2.png"}};
-  for (const auto& [ruta, miembro] : fondos) {
+  for (int mundo = 1; mundo <= kMundosDibujados; ++mundo) {
+    const std::string ruta(kMundos[mundo].Archivo), miembro(kMundos[mundo].Fondo);
     SCOPED_TRACE(miembro);
     std::unique_ptr<TArchivo> archivo = AbrirArchivo(ruta);
     ASSERT_TRUE(archivo);

@@ -68,56 +68,61 @@ TEST(Enemigos, EveryCodeCreatesItsKindWithItsSpeedsRowsAndDirection) {
   };
   // Codes 14..63 in order: exactly the list's 50 slots, row 5 of screens 1..4.
   const Caso casos[50] = {
-      {&typeid(TRatonMarron), &SpriteRatonMarron, 2, 0, 4, 179, false},          // 14
-      {&typeid(TRatonMarron), &SpriteRatonMarron, 2, 0, 4, 179, true},           // 15
-      {&typeid(TAvispaAmarilla), &SpriteAvispaAmarilla, 2, 0, 1, 170, false},    // 16
-      {&typeid(TAvispaAmarilla), &SpriteAvispaAmarilla, 2, 0, 1, 170, true},     // 17
-      {&typeid(TAvispaAmarilla), &SpriteAvispaAmarilla, 0, 2, 1, 170, true},     // 18
-      {&typeid(TAvispaAmarilla), &SpriteAvispaAmarilla, 0, 2, 1, 170, false},    // 19
-      {&typeid(TSaltarin), &SpriteRana, 0, -5, 1, 170, false},                   // 20
-      {&typeid(TSaltarin), &SpriteRana, 0, -5, 1, 170, true},                    // 21
-      {&typeid(TCanguro), &SpritePeluso, 2, -5, 1, 170, false},                  // 22
-      {&typeid(TCanguro), &SpritePeluso, 2, -5, 1, 170, true},                   // 23
-      {&typeid(TOscila), &SpriteAvispaRoja, 2, -1, 1, 170, false},               // 24
-      {&typeid(TOscila), &SpriteAvispaRoja, 2, -1, 1, 170, true},                // 25
-      {&typeid(TPajaroVioleta), &SpritePajaroVioleta, 2, 0, 1, 170, false},      // 26
-      {&typeid(TPajaroVioleta), &SpritePajaroVioleta, 2, 0, 1, 170, true},       // 27
-      {&typeid(TPajaroBlanco), &SpritePajaroBlanco, 2, 0, 1, 170, false},        // 28
-      {&typeid(TPajaroBlanco), &SpritePajaroBlanco, 2, 0, 1, 170, true},         // 29
-      {&typeid(TMurcielago), &SpriteMurcielago, 2, 0, 1, 170, false},            // 30
-      {&typeid(TMurcielago), &SpriteMurcielago, 2, 0, 1, 170, true},             // 31
-      {&typeid(TFantasma), &SpriteFantasma, 2, -1, 1, 170, true},                // 32
-      {&typeid(TFantasma), &SpriteFantasma, 2, -1, 1, 170, false},               // 33
-      {&typeid(TBuho), &SpriteBuho, 2, 0, 1, 170, false},                        // 34
-      {&typeid(TBuho), &SpriteBuho, 2, 0, 1, 170, true},                         // 35
-      {&typeid(TTortuga), &SpriteTortuga, 1, 0, 4, 179, false},                  // 36
-      {&typeid(TTortuga), &SpriteTortuga, 1, 0, 4, 179, true},                   // 37
-      {&typeid(TRatonBlanco), &SpriteRatonBlanco, 2, 0, 4, 179, false},          // 38
-      {&typeid(TRatonBlanco), &SpriteRatonBlanco, 2, 0, 4, 179, true},           // 39
-      {&typeid(TGusano), &SpriteGusano, 1, 0, 4, 179, false},                    // 40
-      {&typeid(TGusano), &SpriteGusano, 1, 0, 4, 179, true},                     // 41
-      {&typeid(TErizo), &SpriteErizo, 2, 0, 4, 179, false},                      // 42
-      {&typeid(TErizo), &SpriteErizo, 2, 0, 4, 179, true},                       // 43
-      {&typeid(TPajaroVioleta), &SpritePajaroVioleta, 0, 2, 1, 170, false},      // 44
-      {&typeid(TPajaroBlanco), &SpritePajaroBlanco, 0, 2, 1, 170, false},        // 45
-      {&typeid(TMurcielago), &SpriteMurcielago, 0, 2, 1, 170, false},            // 46
-      {&typeid(TBuho), &SpriteBuho, 0, 2, 1, 170, false},                        // 47
-      {&typeid(TOscila), &SpritePajaroVioleta, 2, -1, 1, 170, false},            // 48
-      {&typeid(TOscila), &SpritePajaroVioleta, 2, -1, 1, 170, true},             // 49
-      {&typeid(TOscila), &SpritePajaroBlanco, 2, -1, 1, 170, false},             // 50
-      {&typeid(TOscila), &SpritePajaroBlanco, 2, -1, 1, 170, true},              // 51
-      {&typeid(TMariposaVerde), &SpriteMariposaVerde, 2, 0, 1, 170, false},      // 52
-      {&typeid(TMariposaVerde), &SpriteMariposaVerde, 2, 0, 1, 170, true},       // 53
-      {&typeid(TMariposaVerde), &SpriteMariposaVerde, 0, 2, 1, 170, false},      // 54
-      {&typeid(TOscila), &SpriteMariposaVerde, 2, -1, 1, 170, false},            // 55
-      {&typeid(TOscila), &SpriteMariposaVerde, 2, -1, 1, 170, true},             // 56
-      {&typeid(TMariposaNaranja), &SpriteMariposaNaranja, 2, 0, 1, 170, false},  // 57
-      {&typeid(TMariposaNaranja), &SpriteMariposaNaranja, 2, 0, 1, 170, true},   // 58
-      {&typeid(TMariposaNaranja), &SpriteMariposaNaranja, 0, 2, 1, 170, false},  // 59
-      {&typeid(TOscila), &SpriteMariposaNaranja, 2, -1, 1, 170, false},          // 60
-      {&typeid(TOscila), &SpriteMariposaNaranja, 2, -1, 1, 170, true},           // 61
-      {&typeid(TSerpiente), &SpriteSerpiente, 2, 0, 4, 179, false},              // 62
-      {&typeid(TSerpiente), &SpriteSerpiente, 2, 0, 4, 179, true},               // 63
+      {&typeid(TRatonMarron), &SpriteEspecie[kEspecieRatonMarron], 2, 0, 4, 179, false},  // 14
+      {&typeid(TRatonMarron), &SpriteEspecie[kEspecieRatonMarron], 2, 0, 4, 179, true},   // 15
+      {&typeid(TAvispaAmarilla), &SpriteEspecie[kEspecieAvispaAmarilla], 2, 0, 1, 170,
+       false},                                                                                 // 16
+      {&typeid(TAvispaAmarilla), &SpriteEspecie[kEspecieAvispaAmarilla], 2, 0, 1, 170, true},  // 17
+      {&typeid(TAvispaAmarilla), &SpriteEspecie[kEspecieAvispaAmarilla], 0, 2, 1, 170, true},  // 18
+      {&typeid(TAvispaAmarilla), &SpriteEspecie[kEspecieAvispaAmarilla], 0, 2, 1, 170,
+       false},                                                                                // 19
+      {&typeid(TSaltarin), &SpriteEspecie[kEspecieRana], 0, -5, 1, 170, false},               // 20
+      {&typeid(TSaltarin), &SpriteEspecie[kEspecieRana], 0, -5, 1, 170, true},                // 21
+      {&typeid(TCanguro), &SpriteEspecie[kEspeciePeluso], 2, -5, 1, 170, false},              // 22
+      {&typeid(TCanguro), &SpriteEspecie[kEspeciePeluso], 2, -5, 1, 170, true},               // 23
+      {&typeid(TOscila), &SpriteEspecie[kEspecieAvispaRoja], 2, -1, 1, 170, false},           // 24
+      {&typeid(TOscila), &SpriteEspecie[kEspecieAvispaRoja], 2, -1, 1, 170, true},            // 25
+      {&typeid(TPajaroVioleta), &SpriteEspecie[kEspeciePajaroVioleta], 2, 0, 1, 170, false},  // 26
+      {&typeid(TPajaroVioleta), &SpriteEspecie[kEspeciePajaroVioleta], 2, 0, 1, 170, true},   // 27
+      {&typeid(TPajaroBlanco), &SpriteEspecie[kEspeciePajaroBlanco], 2, 0, 1, 170, false},    // 28
+      {&typeid(TPajaroBlanco), &SpriteEspecie[kEspeciePajaroBlanco], 2, 0, 1, 170, true},     // 29
+      {&typeid(TMurcielago), &SpriteEspecie[kEspecieMurcielago], 2, 0, 1, 170, false},        // 30
+      {&typeid(TMurcielago), &SpriteEspecie[kEspecieMurcielago], 2, 0, 1, 170, true},         // 31
+      {&typeid(TFantasma), &SpriteEspecie[kEspecieFantasma], 2, -1, 1, 170, true},            // 32
+      {&typeid(TFantasma), &SpriteEspecie[kEspecieFantasma], 2, -1, 1, 170, false},           // 33
+      {&typeid(TBuho), &SpriteEspecie[kEspecieBuho], 2, 0, 1, 170, false},                    // 34
+      {&typeid(TBuho), &SpriteEspecie[kEspecieBuho], 2, 0, 1, 170, true},                     // 35
+      {&typeid(TTortuga), &SpriteEspecie[kEspecieTortuga], 1, 0, 4, 179, false},              // 36
+      {&typeid(TTortuga), &SpriteEspecie[kEspecieTortuga], 1, 0, 4, 179, true},               // 37
+      {&typeid(TRatonBlanco), &SpriteEspecie[kEspecieRatonBlanco], 2, 0, 4, 179, false},      // 38
+      {&typeid(TRatonBlanco), &SpriteEspecie[kEspecieRatonBlanco], 2, 0, 4, 179, true},       // 39
+      {&typeid(TGusano), &SpriteEspecie[kEspecieGusano], 1, 0, 4, 179, false},                // 40
+      {&typeid(TGusano), &SpriteEspecie[kEspecieGusano], 1, 0, 4, 179, true},                 // 41
+      {&typeid(TErizo), &SpriteEspecie[kEspecieErizo], 2, 0, 4, 179, false},                  // 42
+      {&typeid(TErizo), &SpriteEspecie[kEspecieErizo], 2, 0, 4, 179, true},                   // 43
+      {&typeid(TPajaroVioleta), &SpriteEspecie[kEspeciePajaroVioleta], 0, 2, 1, 170, false},  // 44
+      {&typeid(TPajaroBlanco), &SpriteEspecie[kEspeciePajaroBlanco], 0, 2, 1, 170, false},    // 45
+      {&typeid(TMurcielago), &SpriteEspecie[kEspecieMurcielago], 0, 2, 1, 170, false},        // 46
+      {&typeid(TBuho), &SpriteEspecie[kEspecieBuho], 0, 2, 1, 170, false},                    // 47
+      {&typeid(TOscila), &SpriteEspecie[kEspeciePajaroVioleta], 2, -1, 1, 170, false},        // 48
+      {&typeid(TOscila), &SpriteEspecie[kEspeciePajaroVioleta], 2, -1, 1, 170, true},         // 49
+      {&typeid(TOscila), &SpriteEspecie[kEspeciePajaroBlanco], 2, -1, 1, 170, false},         // 50
+      {&typeid(TOscila), &SpriteEspecie[kEspeciePajaroBlanco], 2, -1, 1, 170, true},          // 51
+      {&typeid(TMariposaVerde), &SpriteEspecie[kEspecieMariposaVerde], 2, 0, 1, 170, false},  // 52
+      {&typeid(TMariposaVerde), &SpriteEspecie[kEspecieMariposaVerde], 2, 0, 1, 170, true},   // 53
+      {&typeid(TMariposaVerde), &SpriteEspecie[kEspecieMariposaVerde], 0, 2, 1, 170, false},  // 54
+      {&typeid(TOscila), &SpriteEspecie[kEspecieMariposaVerde], 2, -1, 1, 170, false},        // 55
+      {&typeid(TOscila), &SpriteEspecie[kEspecieMariposaVerde], 2, -1, 1, 170, true},         // 56
+      {&typeid(TMariposaNaranja), &SpriteEspecie[kEspecieMariposaNaranja], 2, 0, 1, 170,
+       false},  // 57
+      {&typeid(TMariposaNaranja), &SpriteEspecie[kEspecieMariposaNaranja], 2, 0, 1, 170,
+       true},  // 58
+      {&typeid(TMariposaNaranja), &SpriteEspecie[kEspecieMariposaNaranja], 0, 2, 1, 170,
+       false},                                                                            // 59
+      {&typeid(TOscila), &SpriteEspecie[kEspecieMariposaNaranja], 2, -1, 1, 170, false},  // 60
+      {&typeid(TOscila), &SpriteEspecie[kEspecieMariposaNaranja], 2, -1, 1, 170, true},   // 61
+      {&typeid(TSerpiente), &SpriteEspecie[kEspecieSerpiente], 2, 0, 4, 179, false},      // 62
+      {&typeid(TSerpiente), &SpriteEspecie[kEspecieSerpiente], 2, 0, 4, 179, true},       // 63
   };
   std::vector<TObjeto> objetos;
   for (int codigo = 14; codigo <= 63; ++codigo)
@@ -272,8 +277,8 @@ TEST(Enemigos, FrogHopsAbout99PixelsIn39FramesAndRests500ms) {
     e.Frame();
     ASSERT_LT(rana.YReal, 370) << "a hop starts";
     while (rana.YReal < 370 && frames++ < 100) {
-      EXPECT_EQ(SpriteRana->FrameY, 1) << "in the air";
-      EXPECT_EQ(rana.Y, TEnemigo::Redondear(rana.YReal) + 7);
+      EXPECT_EQ(SpriteEspecie[kEspecieRana]->FrameY, 1) << "in the air";
+      EXPECT_EQ(rana.Y, Redondear(rana.YReal) + 7);
       subida += rana.YReal < antes;
       cima = std::min(cima, rana.YReal);
       antes = rana.YReal;
@@ -281,7 +286,7 @@ TEST(Enemigos, FrogHopsAbout99PixelsIn39FramesAndRests500ms) {
     }
     EXPECT_EQ(subida, s.subida);
     EXPECT_NEAR(370 - cima, s.altura, 0.01);
-    EXPECT_EQ(SpriteRana->FrameY, 0) << "landed";
+    EXPECT_EQ(SpriteEspecie[kEspecieRana]->FrameY, 0) << "landed";
     EXPECT_EQ(rana.Y, 377);
     const std::uint32_t aterrizaje = saltarin.UltimoAterrizaje;
     EXPECT_EQ(aterrizaje, Ticks());
@@ -343,7 +348,7 @@ TEST(Enemigos, WaveFlyerFirstClimbsAbout56PixelsThenRepeatsEvery100Frames) {
   for (int i = 0; i < 300; ++i) {
     e.Frame();
     ys.push_back(avispa.YReal);
-    EXPECT_EQ(avispa.Y, TEnemigo::Redondear(avispa.YReal) - 30);
+    EXPECT_EQ(avispa.Y, Redondear(avispa.YReal) - 30);
   }
   const auto primero = std::min_element(ys.begin(), ys.begin() + 100);
   EXPECT_NEAR(210 - *primero, 56.16, 0.01);
@@ -368,7 +373,7 @@ TEST(Enemigos, GhostShowsRow0GoingBackRow1GoingOnAndNoAnimation) {
     EXPECT_EQ(fantasma.Fila, 1);
     EXPECT_EQ(fantasma.Fotograma, 0);
   }
-  EXPECT_EQ(fantasma.Y, TEnemigo::Redondear(fantasma.YReal) - 30);
+  EXPECT_EQ(fantasma.Y, Redondear(fantasma.YReal) - 30);
 }
 
 TEST(Enemigos, DrawnAtTheirLevelPlaceOnlyWhileOnThePicture) {
@@ -381,12 +386,12 @@ TEST(Enemigos, DrawnAtTheirLevelPlaceOnlyWhileOnThePicture) {
   for (const Caso& k : casos) {
     TEscenario e(DosPantallas(), {{2, 1, 10, 14}});
     Camara = k.camara;
-    const int antes = DibujosDe(SpriteRatonMarron);
+    const int antes = DibujosDe(SpriteEspecie[kEspecieRatonMarron]);
     DibujarEnemigos();
     EXPECT_EQ(Enemigo(1).XPantalla, k.camara + 640);
-    EXPECT_EQ(SpriteRatonMarron->X, k.camara + 640);
-    EXPECT_EQ(SpriteRatonMarron->Y, 379);
-    EXPECT_EQ(DibujosDe(SpriteRatonMarron) > antes, k.dibujado) << k.camara;
+    EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron]->X, k.camara + 640);
+    EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron]->Y, 379);
+    EXPECT_EQ(DibujosDe(SpriteEspecie[kEspecieRatonMarron]) > antes, k.dibujado) << k.camara;
   }
 }
 
@@ -407,7 +412,7 @@ TEST(Enemigos, FreezeStopsEveryEnemyFor500FramesButTheyStillDrawAndKill) {
       EXPECT_EQ(Enemigo(i).XReal, antes[i - 1].first);
       EXPECT_EQ(Enemigo(i).YReal, antes[i - 1].second);
     }
-    EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteRatonMarron));
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteEspecie[kEspecieRatonMarron]));
     e.Frame();
     EXPECT_EQ(Enemigo(1).YReal, antes[0].second + 2) << "moves again";
     EXPECT_EQ(Enemigo(2).XReal, antes[1].first + 2);

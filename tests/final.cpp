@@ -1,6 +1,7 @@
 // The two-part ending: part one's ten seconds that no key shortens, part two's wait for a key, the
 // banners of each language, and the way back to the title.
 #include "screens/final.h"
+#include "catalogo/destinos.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(Final, KeysHeldThroughoutDoNothingForPartOnesTenSecondsNorPartTwosFirstFi
   }
   ASSERT_TRUE(Cerrando);
   EXPECT_EQ(PantallaActual, kPantallaFinal1);
-  EXPECT_EQ(Destino, 14);
+  EXPECT_EQ(Destino, kDestinoFinal2);
   EXPECT_GT(RelojEscena(), 10000u);
   EXPECT_LE(RelojEscena(), 10020u);
   EXPECT_GT(cartel, 1500u);
@@ -111,7 +112,7 @@ TEST_F(Final, KeysHeldThroughoutDoNothingForPartOnesTenSecondsNorPartTwosFirstFi
   ASSERT_TRUE(FramesHasta([] { return Cerrando; }, 400));
   EXPECT_GT(RelojEscena(), 5000u);
   EXPECT_LE(RelojEscena(), 5020u) << "a key still held at 5 s leaves at once";
-  EXPECT_EQ(Destino, 13);
+  EXPECT_EQ(Destino, kDestinoTituloDesdeFinal);
   EXPECT_TRUE(Oido(eventos, "fundir-musica 500"));
   EXPECT_EQ(Heroe->Sprite->FrameY, 1) << "she turned toward her friends";
   EXPECT_EQ(Heroe->Sprite->FrameX, 0);

@@ -1,6 +1,7 @@
 // The game-over screen on the build's data: six seconds or a key, then the title with a new game's
 // lives and nothing carried over.
 #include "screens/gameover.h"
+#include "catalogo/destinos.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ class GameOver : public ::testing::Test {
     Heroe->Vidas = 0;
     Heroe->Llaves = 2;
     Heroe->Fresas = 37;
-    Destino = 8;
+    Destino = kDestinoGameOver;
     CerrarTelon(true);
     ASSERT_TRUE(FramesHasta([] { return PantallaActual == kPantallaGameOver && !Abriendo; }));
   }
@@ -52,7 +53,7 @@ TEST_F(GameOver, LeavesOnTheFirstUpdatePastSixSecondsForTheTitleWithANewGame) {
   ASSERT_TRUE(Cerrando);
   EXPECT_GT(Ticks() - TicksGameOver, 6000u);
   EXPECT_LE(Ticks() - TicksGameOver, 6020u);
-  EXPECT_EQ(Destino, 9);
+  EXPECT_EQ(Destino, kDestinoTituloDesdeGameOver);
   EXPECT_TRUE(FramesHasta([] { return PantallaQuieta(kPantallaTitulo); }));
   EXPECT_EQ(Heroe->Vidas, 3);
   EXPECT_EQ(Heroe->Llaves, 0);
@@ -70,7 +71,7 @@ TEST_F(GameOver, SpaceReturnAndJoystickButtonsZeroAndOneLeaveAtOnce) {
   EXPECT_LT(Ticks() - TicksGameOver, 1000u);
   Cerrando = false;
   PosTelon = 640.0;
-  Destino = 8;
+  Destino = kDestinoGameOver;
   ComprobarTeclasDeSalida({"space", "return", "joy0", "joy1"}, 9);
 }
 

@@ -7,6 +7,7 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
 #include "escenario.h"
@@ -39,7 +40,7 @@ TEST(Muerte, FallingOffTheLevelCostsALifeAndReplaysOrEndsTheGame) {
     EXPECT_EQ(Heroe->Vidas, vidas - 1);
     EXPECT_EQ(Heroe->FilaMuerte, static_cast<int>(Heroe->Y) / 40 + 1);
     while (!Cerrando && frames < 300) e.Frame(), ++frames;
-    EXPECT_EQ(Destino, vidas == 1 ? 8 : 12);
+    EXPECT_EQ(Destino, vidas == 1 ? kDestinoGameOver : kDestinoReintentar);
   }
 }
 
@@ -80,7 +81,7 @@ TEST(Puerta, DoorSequenceOpensFreesAFriendHopsFiveTimesAndSavesProgress) {
   EXPECT_EQ(hops, 5);
   EXPECT_NEAR(frames, 300, 15) << "about 6 s after the door was touched";
   EXPECT_EQ(FasesSuperadas, 4);
-  EXPECT_EQ(Destino, 7);
+  EXPECT_EQ(Destino, kDestinoMapaDesdeFase);
   EXPECT_TRUE(FaseGanada);
 }
 

@@ -1,6 +1,7 @@
 // The intro on the build's data: its timeline from the villain's arrival to level 1, the keys that
 // skip it, and that every start of level 1 shows it.
 #include "screens/intro.h"
+#include "catalogo/destinos.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(Intro, FromTheVillainsArrivalToLevelOne) {
   EXPECT_GE(SpriteVillano->X, 1000);
 
   ASSERT_TRUE(Cerrando);
-  EXPECT_EQ(Destino, 10);
+  EXPECT_EQ(Destino, kDestinoFinIntro);
   EXPECT_GT(RelojEscena(), 23000u);
   EXPECT_LE(RelojEscena(), 23020u) << "the end";
   EXPECT_NE(LineaEstado().find("escena=" + std::to_string(RelojEscena())), std::string::npos)
@@ -148,7 +149,7 @@ TEST_F(Intro, EveryStartOfLevelOneFromTheMapPlaysItFirst) {
     EXPECT_LT(RelojEscena(), 1000u);
     FrameSimulado();
     EXPECT_TRUE(Cerrando);
-    EXPECT_EQ(Destino, 10);
+    EXPECT_EQ(Destino, kDestinoFinIntro);
     Pulsar({});
     ASSERT_TRUE(FramesHasta([] { return PantallaQuieta(kPantallaJuego); }));
     EXPECT_EQ(FaseCargada, 1);

@@ -14,6 +14,7 @@
 #include "actors/heroe.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
+#include "catalogo/destinos.h"
 #include "datos_escenas.h"
 #include "engine/azar.h"
 #include "engine/grabadora.h"
@@ -53,12 +54,12 @@ class TArena {
       : e(Nivel(pantallas, filaPasarela), {{pantallas, 6, 12, 72}}) {
     for (int i = 0; i <= 3; ++i)
       for (int j = 0; j <= 4; ++j)
-        SpriteGrumbolt->AgregarTextura(122 * j, 144 * i, 128, 256, 0, 0, 122, 144);
-    SpriteCoco = new TSprite("Coco", false, 40, 40, 0, 0);
-    SpriteCoco->AgregarTextura(0, 0, 64, 64, 0, 0, 40, 40);
+        SpriteEspecie[kEspecieGrumbolt]->AgregarTextura(122 * j, 144 * i, 128, 256, 0, 0, 122, 144);
+    SpriteEspecie[kEspecieCoco] = new TSprite("Coco", false, 40, 40, 0, 0);
+    SpriteEspecie[kEspecieCoco]->AgregarTextura(0, 0, 64, 64, 0, 0, 40, 40);
     SembrarAzar(12);
   }
-  ~TArena() { Liberar(SpriteCoco); }
+  ~TArena() { Liberar(SpriteEspecie[kEspecieCoco]); }
   TArena(const TArena&) = delete;
   TArena& operator=(const TArena&) = delete;
 
@@ -100,8 +101,8 @@ void CocoEn(int x, int y) {
   Coco.Cayendo = true;
   Coco.X = x - Camara;
   Coco.Y = y;
-  SpriteCoco->X = x;
-  SpriteCoco->Y = y;
+  SpriteEspecie[kEspecieCoco]->X = x;
+  SpriteEspecie[kEspecieCoco]->Y = y;
 }
 
 bool Textura(const TSprite* s, int n) {
@@ -154,9 +155,9 @@ TEST(Jefe, WhileWaitingHeIsDrawnButTouchesNothingAndCoconutsPassThroughHim) {
   Llevar(1, 300);
   Camara = -300;  // his screen's x 200 is at 540 on the picture
   a.e.Frames(5);
-  EXPECT_TRUE(Textura(SpriteGrumbolt, 1)) << "drawn standing, facing right";
-  ASSERT_EQ(SpriteGrumbolt->X, 540);
-  const int bx = SpriteGrumbolt->X, by = SpriteGrumbolt->Y;
+  EXPECT_TRUE(Textura(SpriteEspecie[kEspecieGrumbolt], 1)) << "drawn standing, facing right";
+  ASSERT_EQ(SpriteEspecie[kEspecieGrumbolt]->X, 540);
+  const int bx = SpriteEspecie[kEspecieGrumbolt]->X, by = SpriteEspecie[kEspecieGrumbolt]->Y;
 
   Heroe->Sprite->X = bx;
   Heroe->Sprite->Y = by + 40;
@@ -192,7 +193,8 @@ TEST(Jefe, WalksThenStopsTwoToFourSecondsAndThrowsThreeCreaturesOncePerStop) {
       EXPECT_EQ(std::abs(j.X - x), 2) << "frame " << f << ": he walks 2 pixels a frame";
       if (j.EstadoJefe == JefeCaminando) {
         const int base = j.Retroceso ? 6 : 1;
-        EXPECT_EQ(SpriteGrumbolt->TexturaElegida, j.PasosJefe[IndiceVillano] + base);
+        EXPECT_EQ(SpriteEspecie[kEspecieGrumbolt]->TexturaElegida,
+                  j.PasosJefe[IndiceVillano] + base);
       }
     } else {
       EXPECT_EQ(j.X, x) << "frame " << f << ": no walking while stopped";
@@ -216,16 +218,16 @@ TEST(Jefe, WalksThenStopsTwoToFourSecondsAndThrowsThreeCreaturesOncePerStop) {
         EXPECT_FALSE(lanzadoEnParada) << "one throw per stop";
         EXPECT_GT(t, 2000u);
         EXPECT_LE(t, 2020u) << "in the first frame past 2000 ms";
-        EXPECT_EQ(j.Proyectiles[1].Sprite, SpriteAvispaRoja);
-        EXPECT_EQ(j.Proyectiles[2].Sprite, SpritePeluso);
-        EXPECT_EQ(j.Proyectiles[3].Sprite, SpriteTortuga);
+        EXPECT_EQ(j.Proyectiles[1].Sprite, SpriteEspecie[kEspecieAvispaRoja]);
+        EXPECT_EQ(j.Proyectiles[2].Sprite, SpriteEspecie[kEspeciePeluso]);
+        EXPECT_EQ(j.Proyectiles[3].Sprite, SpriteEspecie[kEspecieTortuga]);
         EXPECT_TRUE(j.Proyectiles[2].Activo && j.Proyectiles[3].Activo);
         EXPECT_FALSE(j.Proyectiles[4].Activo);
         lanzadoEnParada = true;
       }
       if (j.EstadoJefe == JefeParado) {
         const bool izquierda = j.Retroceso;
-        EXPECT_EQ(SpriteGrumbolt->TexturaElegida,
+        EXPECT_EQ(SpriteEspecie[kEspecieGrumbolt]->TexturaElegida,
                   t <= 2000 ? (izquierda ? 16 : 11) : (izquierda ? 17 : 12))
             << "winding up, then throwing; t " << t;
       } else {
@@ -256,16 +258,16 @@ TEST(Jefe, TheCreaturesFlyTheirArcsInTheDirectionHeFaces) {
     j.Retroceso = izquierda;
     HacerLanzar(a);
     ASSERT_TRUE(j.Proyectiles[1].Activo);
-    const int x0 = j.X + Camara + 640, y0 = SpriteGrumbolt->Y + 50;
+    const int x0 = j.X + Camara + 640, y0 = SpriteEspecie[kEspecieGrumbolt]->Y + 50;
     struct Vuelo {
       TSprite* sprite;
       double vx, cima;  // pixels per frame; how far above the start the arc peaks
       int xMin, xMax, yMin;
       bool activo;
     };
-    Vuelo vuelos[3] = {{SpriteAvispaRoja, 2, 248.5, x0, x0, y0, true},
-                       {SpritePeluso, 3, 183, x0, x0, y0, true},
-                       {SpriteTortuga, 4, 127.5, x0, x0, y0, true}};
+    Vuelo vuelos[3] = {{SpriteEspecie[kEspecieAvispaRoja], 2, 248.5, x0, x0, y0, true},
+                       {SpriteEspecie[kEspeciePeluso], 3, 183, x0, x0, y0, true},
+                       {SpriteEspecie[kEspecieTortuga], 4, 127.5, x0, x0, y0, true}};
     for (const Vuelo& v : vuelos) {
       EXPECT_EQ(v.sprite->X, x0) << "thrown from his left edge";
       EXPECT_EQ(v.sprite->Y, y0) << "50 pixels below his top";
@@ -339,7 +341,7 @@ TEST(Jefe, ACoconutHitsWhenItsPictureOverlapsHisBoundsIncluded) {
   TGrumbolt& j = a.Jefe();
   Llevar(2, 400);
   a.e.Frame();
-  const int bx = SpriteGrumbolt->X, by = SpriteGrumbolt->Y;
+  const int bx = SpriteEspecie[kEspecieGrumbolt]->X, by = SpriteEspecie[kEspecieGrumbolt]->Y;
   struct Caso {
     int dx, dy;  // coconut picture relative to his
     bool golpe;
@@ -356,8 +358,8 @@ TEST(Jefe, ACoconutHitsWhenItsPictureOverlapsHisBoundsIncluded) {
     EXPECT_EQ(Coco.Cayendo, !k.golpe);
     if (k.golpe) {
       EXPECT_EQ(j.EstadoJefe, JefeGolpeado);
-      EXPECT_EQ(SpriteCoco->X, 0);
-      EXPECT_EQ(SpriteCoco->Y, 0);
+      EXPECT_EQ(SpriteEspecie[kEspecieCoco]->X, 0);
+      EXPECT_EQ(SpriteEspecie[kEspecieCoco]->Y, 0);
       EXPECT_EQ(Coco.X, 0);
       EXPECT_EQ(Coco.Y, 0);
     }
@@ -374,7 +376,8 @@ TEST(Jefe, ACoconutHitsWhereHeAndItAreNowNotWhereTheyWereLastDrawn) {
   TGrumbolt& j = a.Jefe();
   Llevar(2, 400);
   a.e.Frame();
-  const int bx = SpriteGrumbolt->X, by = SpriteGrumbolt->Y, x = j.X;
+  const int bx = SpriteEspecie[kEspecieGrumbolt]->X, by = SpriteEspecie[kEspecieGrumbolt]->Y,
+            x = j.X;
   struct Caso {
     const char* que;
     int cocoX, dibujoCocoX;  // where the coconut is now, and where it was drawn
@@ -393,7 +396,7 @@ TEST(Jefe, ACoconutHitsWhereHeAndItAreNowNotWhereTheyWereLastDrawn) {
     Detener(j);
     CocoEn(k.dibujoCocoX, by + 50);
     Coco.X = k.cocoX - Camara;
-    SpriteGrumbolt->X = bx;
+    SpriteEspecie[kEspecieGrumbolt]->X = bx;
     j.Actualizar();  // updated, not drawn
     EXPECT_EQ(j.Vida, k.golpe ? 2 : 3) << k.que;
     Coco.Cayendo = false;
@@ -416,15 +419,16 @@ TEST(Jefe, AHitShows17Or12ThenFlashesTwoSecondsAndHeWalksTowardHer) {
     Detener(j);
     j.Retroceso = k.izquierda;
     a.e.Frame();
-    CocoEn(SpriteGrumbolt->X, SpriteGrumbolt->Y);
+    CocoEn(SpriteEspecie[kEspecieGrumbolt]->X, SpriteEspecie[kEspecieGrumbolt]->Y);
     a.e.Frame();
     ASSERT_EQ(j.EstadoJefe, JefeGolpeado);
     EXPECT_EQ(j.Vida, 2);
     const std::uint32_t golpe = Ticks();
-    std::vector<int> texturas = {SpriteGrumbolt->TexturaElegida};
+    std::vector<int> texturas = {SpriteEspecie[kEspecieGrumbolt]->TexturaElegida};
     while (j.EstadoJefe == JefeGolpeado && Ticks() - golpe < 3000) {
       a.e.Frame();
-      if (j.EstadoJefe == JefeGolpeado) texturas.push_back(SpriteGrumbolt->TexturaElegida);
+      if (j.EstadoJefe == JefeGolpeado)
+        texturas.push_back(SpriteEspecie[kEspecieGrumbolt]->TexturaElegida);
     }
     EXPECT_EQ(Ticks() - golpe, 2000u) << "flashing for 2 s";
     // The hit picture, then the flashing: hurt and well, each held 3 frames.
@@ -450,19 +454,19 @@ TEST(Jefe, TheThirdHitDefeatsHimHeJumpsUpFallsOffAndTheEndingFollows) {
   for (int golpe = 1; golpe <= 3; ++golpe) {
     Detener(j);
     a.e.Frame();
-    CocoEn(SpriteGrumbolt->X, SpriteGrumbolt->Y);
+    CocoEn(SpriteEspecie[kEspecieGrumbolt]->X, SpriteEspecie[kEspecieGrumbolt]->Y);
     a.e.Frame();
     EXPECT_EQ(j.Vida, 3 - golpe);
   }
   ASSERT_EQ(j.EstadoJefe, JefeDerrotado);
   EXPECT_EQ(j.VelocidadCaida, -19) << "-20, one frame of the fall done";
-  const int y0 = SpriteGrumbolt->Y;
-  const int bx = SpriteGrumbolt->X;
+  const int y0 = SpriteEspecie[kEspecieGrumbolt]->Y;
+  const int bx = SpriteEspecie[kEspecieGrumbolt]->X;
 
   // Down, he no longer touches her and a late coconut passes through him.
   Heroe->Sprite->X = bx;
-  Heroe->Sprite->Y = SpriteGrumbolt->Y + 40;
-  CocoEn(bx, SpriteGrumbolt->Y);
+  Heroe->Sprite->Y = SpriteEspecie[kEspecieGrumbolt]->Y + 40;
+  CocoEn(bx, SpriteEspecie[kEspecieGrumbolt]->Y);
   const int y = j.Y;
   j.Actualizar();
   EXPECT_FALSE(Muriendo());
@@ -472,28 +476,28 @@ TEST(Jefe, TheThirdHitDefeatsHimHeJumpsUpFallsOffAndTheEndingFollows) {
   j.Y = y;  // that call was one frame of the fall too
   j.VelocidadCaida = -19;
 
-  int yMin = y0, frames = 0, cambios = 0, previa = SpriteGrumbolt->TexturaElegida;
-  int yAnterior = SpriteGrumbolt->Y;
+  int yMin = y0, frames = 0, cambios = 0, previa = SpriteEspecie[kEspecieGrumbolt]->TexturaElegida;
+  int yAnterior = SpriteEspecie[kEspecieGrumbolt]->Y;
   while (!Cerrando && frames < 400) {
-    yAnterior = SpriteGrumbolt->Y;
+    yAnterior = SpriteEspecie[kEspecieGrumbolt]->Y;
     a.e.Frame();
     ++frames;
-    yMin = std::min(yMin, SpriteGrumbolt->Y);
-    const int textura = SpriteGrumbolt->TexturaElegida;
+    yMin = std::min(yMin, SpriteEspecie[kEspecieGrumbolt]->Y);
+    const int textura = SpriteEspecie[kEspecieGrumbolt]->TexturaElegida;
     if (textura != previa) {
       ++cambios;
       EXPECT_TRUE(textura == 13 || textura == 18) << textura;
     }
     previa = textura;
     if (!Cerrando) {
-      EXPECT_NE(Destino, 11);
+      EXPECT_NE(Destino, kDestinoFinal);
     }
   }
   EXPECT_NEAR(yMin, y0 - 190, 2) << "about 210 pixels up from where the fall began";
   EXPECT_GT(cambios, frames / 12);
   EXPECT_LT(cambios, frames / 10);
   ASSERT_TRUE(Cerrando);
-  EXPECT_EQ(Destino, 11);
+  EXPECT_EQ(Destino, kDestinoFinal);
   EXPECT_GT(yAnterior, 2000) << "his picture had passed y 2000";
   EXPECT_FALSE(Muriendo());
 }
@@ -503,7 +507,7 @@ TEST(Jefe, HeAndHisCreaturesKillHerShieldOrNot) {
   TGrumbolt& j = a.Jefe();
   Llevar(2, 400);
   a.e.Frame();
-  const int bx = SpriteGrumbolt->X, by = SpriteGrumbolt->Y;
+  const int bx = SpriteEspecie[kEspecieGrumbolt]->X, by = SpriteEspecie[kEspecieGrumbolt]->Y;
   struct Contacto {
     int dx, dyCentro;  // her picture's x and her centre's y relative to his picture
     bool muere;
@@ -542,7 +546,7 @@ TEST(Jefe, HeAndHisCreaturesKillHerShieldOrNot) {
            0,
            0,
            true,
-           SpriteTortuga};
+           SpriteEspecie[kEspecieTortuga]};
       j.Dibujar();
       EXPECT_EQ(Muriendo(), k.muere) << k.dx << ", " << k.dy << (escudo ? " shield" : "");
       p.Activo = false;
@@ -635,7 +639,8 @@ TEST(Jefe, ADeathReplaysTheLevelWithAFreshBossAndTheSharedWalkIndexAt1) {
     Destino = 0;
     Heroe->Morir();
     int frames = 0;
-    while (!(Destino == 12 && PantallaActual == kPantallaJuego && !Cerrando && !Abriendo) &&
+    while (!(Destino == kDestinoReintentar && PantallaActual == kPantallaJuego && !Cerrando &&
+             !Abriendo) &&
            frames++ < 300)
       a.e.Frame();
     EXPECT_EQ(IndiceVillano, 1) << (conJefe ? "with" : "without") << " a boss";
@@ -708,7 +713,7 @@ TEST(Jefe, AWholeFightThreeCoconutsDroppedByInputAndTheEnding) {
   TPiloto piloto;
   int frames = 0, golpes = 0, vida = j.Vida;
   std::string estadoFinal;
-  while (!(Cerrando && Destino == 11) && frames < 15000) {
+  while (!(Cerrando && Destino == kDestinoFinal) && frames < 15000) {
     Pulsar(piloto.Teclas(j));
     a.e.Frame();
     ++frames;
@@ -720,7 +725,7 @@ TEST(Jefe, AWholeFightThreeCoconutsDroppedByInputAndTheEnding) {
   EXPECT_EQ(golpes, 3);
   ASSERT_EQ(j.EstadoJefe, JefeDerrotado);
   ASSERT_TRUE(Cerrando) << "no ending after " << frames << " frames";
-  EXPECT_EQ(Destino, 11);
+  EXPECT_EQ(Destino, kDestinoFinal);
   EXPECT_NE(LineaEstado().find("jefe=3 vidajefe=0"), std::string::npos) << LineaEstado();
 
   // On to the ending: its pictures, the castle's scenery (level 32) and world 6's pictures, with

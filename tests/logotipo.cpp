@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "catalogo/destinos.h"
 #include "engine/archivos.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ TEST_F(Logo, LeavesOnTheFirstUpdateAfterTwoSecondsForTheTitle) {
   EXPECT_GT(transcurrido, kDuracionLogo);
   EXPECT_LE(transcurrido, kDuracionLogo + 20) << "the first frame after 2000 ms";
   EXPECT_EQ(Grabadora()->FramesPresentados() - antes, 101) << "about 2.02 s at 50 frames/s";
-  EXPECT_EQ(Destino, 1);
+  EXPECT_EQ(Destino, kDestinoTitulo);
 
   for (int i = 0; i < 40 && PantallaActual == kPantallaLogo; ++i) FrameSimulado();
   EXPECT_EQ(PantallaActual, kPantallaTitulo);

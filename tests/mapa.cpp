@@ -1,4 +1,5 @@
 #include "screens/mapa.h"
+#include "catalogo/destinos.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ TEST_F(Mapa_, NodeClicksSkipTheWaitButRestartItForTheButtons) {
   int frames = 0;
   while (!Cerrando && frames < 100) juego_.Frames(1), ++frames;
   EXPECT_TRUE(Cerrando);
-  EXPECT_EQ(Destino, 6);
+  EXPECT_EQ(Destino, kDestinoFase);
   EXPECT_EQ(TicksClick - clic, 820u);
   juego_.Pulsar({});
   Cerrando = false;
@@ -255,9 +256,10 @@ TEST_F(Mapa_, LevelSixStartsFromTheMapOnWorldTwosPicturesAndMusic) {
   ASSERT_NE(SpriteFondo, nullptr);
   ASSERT_NE(SpritePiezas, nullptr);
   EXPECT_EQ(SpritePiezas->NumTexturas, 10);
-  for (const TSprite* s : {SpriteTortuga, SpritePajaroVioleta, SpritePajaroBlanco, SpritePeluso})
-    EXPECT_NE(s, nullptr);
-  EXPECT_EQ(SpriteRatonMarron, nullptr) << "world 1's creatures are not loaded";
+  for (const CodigoEspecie e :
+       {kEspecieTortuga, kEspeciePajaroVioleta, kEspeciePajaroBlanco, kEspeciePeluso})
+    EXPECT_NE(SpriteEspecie[e], nullptr);
+  EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron], nullptr) << "world 1's creatures are not loaded";
   EXPECT_EQ(RegistroSonido().Musicas[1], "msc\\marino.dat");
   juego_.Frames(2);
   EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "app/configuracion.h"
 #include "engine/empaquetador.h"
@@ -56,13 +57,13 @@ TEST(Mundos, LiberarMundoCargadoFreesTheLoadedWorldButNotTheCutscenes) {
   } casos[] = {{1, true}, {30, true}, {31, true}, {32, false}, {33, false}};
   for (const auto& c : casos) {
     SpriteFondo = new TSprite("Fondo", false, 640, 480, 0, 0);
-    SpriteGrumbolt = new TSprite("Grumbolt", true, 611, 577, 122, 144);
-    SpriteRatonMarron = new TSprite("RatonMarron", true, 180, 56, 45, 28);
+    SpriteEspecie[kEspecieGrumbolt] = new TSprite("Grumbolt", true, 611, 577, 122, 144);
+    SpriteEspecie[kEspecieRatonMarron] = new TSprite("RatonMarron", true, 180, 56, 45, 28);
     FaseCargada = c.Fase;
     LiberarMundoCargado();
     EXPECT_EQ(SpriteFondo == nullptr, c.Libera) << c.Fase;
-    EXPECT_EQ(SpriteGrumbolt == nullptr, c.Libera && c.Fase >= 26) << c.Fase;
-    EXPECT_EQ(SpriteRatonMarron == nullptr, c.Libera && c.Fase <= 5) << c.Fase;
+    EXPECT_EQ(SpriteEspecie[kEspecieGrumbolt] == nullptr, c.Libera && c.Fase >= 26) << c.Fase;
+    EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron] == nullptr, c.Libera && c.Fase <= 5) << c.Fase;
     for (int m = 1; m <= kNumMundos; ++m) LiberarMundo(m);
   }
   FaseCargada = 1;
@@ -88,11 +89,8 @@ class GraficosMundo : public ::testing::Test {
   void SetUp() override {
     carpeta_ = fs::temp_directory_path() / ("tobolino_mundos_" + std::to_string(getpid()));
     fs::create_directories(carpeta_ / "gfcs");
-    Archivo("gfcs/tobolinoa.gfcs", {"fondo_tobolinoa_2.png", "piezas_tobolinoa.png", "raton.png",
-                                    "abejorro.png", "abejorro_rojo.png"});
-    Archivo("gfcs/grumbolt.gfcs", {"fondo_grumbolt.png", "piezas_grumbolt.png", "raton_blanco.png",
-                                   "murcielago.png", "fantasma.png", "grumbolt.png", "coco.png",
-                                   "tortuga.png", "peluso.png", "rana.png", "abejorro_rojo.png"});
+    ArchivoMundo(1);
+    ArchivoMundo(6);
     Archivo("gfcs/juego.gfcs", {"tobolino.png", "tobolinoes_mini.png", "pausa.png", "numeros.png",
                                 "simbolos.png", "humo.png", "estrella.png", "llave.png",
                                 "ayuda.png", "plataformas.png", "objetos.png", "escudo.png"});
@@ -106,9 +104,17 @@ class GraficosMundo : public ::testing::Test {
     LiberarGraficosJuego();
     fs::remove_all(carpeta_);
   }
-  void Archivo(const std::string& ruta, std::initializer_list<const char*> nombres) {
+  void ArchivoMundo(int mundo) {
+    const TFichaMundo& m = kMundos[mundo];
+    std::vector<std::string_view> nombres = {m.Fondo, m.Piezas};
+    for (const CodigoEspecie e : m.Especies) nombres.push_back(kEspecies[e].Miembro);
+    std::string ruta(m.Archivo);
+    ruta[ruta.find('\\')] = '/';
+    Archivo(ruta, nombres);
+  }
+  void Archivo(const std::string& ruta, const std::vector<std::string_view>& nombres) {
     TMiembros miembros;
-    for (const char* n : nombres) miembros[n] = kPNG;
+    for (const std::string_view n : nombres) miembros[std::string(n)] = kPNG;
     std::string error;
     ASSERT_TRUE(EscribirArchivoZip((carpeta_ / ruta).string(), miembros, ClaveArchivos(), error))
         << error;
@@ -137,22 +143,22 @@ TEST_F(GraficosMundo, EachWorldLoadsItsBackgroundTilesAndSpecies) {
   EXPECT_FALSE(SpriteFondo->Transparente);
   EsperarForma(SpritePiezas, "Piezas", true, 40, 40, 10, 40, 240);
   EXPECT_EQ(SpritePiezas->Texturas[10]->Alto, 256);
-  EsperarForma(SpriteRatonMarron, "RatonMarron", true, 45, 28, 1, 180, 56);
-  EsperarForma(SpriteAvispaAmarilla, "AvispaAmarilla", true, 45, 28, 1, 180, 56);
-  EsperarForma(SpriteAvispaRoja, "AvispaRoja", true, 45, 28, 1, 180, 56);
-  EXPECT_EQ(SpriteTortuga, nullptr);
+  EsperarForma(SpriteEspecie[kEspecieRatonMarron], "RatonMarron", true, 45, 28, 1, 180, 56);
+  EsperarForma(SpriteEspecie[kEspecieAvispaAmarilla], "AvispaAmarilla", true, 45, 28, 1, 180, 56);
+  EsperarForma(SpriteEspecie[kEspecieAvispaRoja], "AvispaRoja", true, 45, 28, 1, 180, 56);
+  EXPECT_EQ(SpriteEspecie[kEspecieTortuga], nullptr);
   EXPECT_TRUE(MensajesMostrados().empty());
   LiberarMundo(1);
   EXPECT_EQ(SpriteFondo, nullptr);
   EXPECT_EQ(SpritePiezas, nullptr);
-  EXPECT_EQ(SpriteAvispaRoja, nullptr);
+  EXPECT_EQ(SpriteEspecie[kEspecieAvispaRoja], nullptr);
 
   CargarMundo(6);
   EsperarForma(SpritePiezas, "Piezas", true, 40, 40, 8, 40, 240);
-  EsperarForma(SpriteFantasma, "Fantasma", true, 67, 60, 2, 67, 120);
-  EsperarForma(SpriteGrumbolt, "Grumbolt", true, 122, 144, 20, 122, 144);
-  EsperarForma(SpriteCoco, "Coco", false, 0, 0, 1, 40, 40);
-  EsperarForma(SpriteRana, "Rana", true, 45, 28, 1, 180, 56);
+  EsperarForma(SpriteEspecie[kEspecieFantasma], "Fantasma", true, 67, 60, 2, 67, 120);
+  EsperarForma(SpriteEspecie[kEspecieGrumbolt], "Grumbolt", true, 122, 144, 20, 122, 144);
+  EsperarForma(SpriteEspecie[kEspecieCoco], "Coco", false, 0, 0, 1, 40, 40);
+  EsperarForma(SpriteEspecie[kEspecieRana], "Rana", true, 45, 28, 1, 180, 56);
 }
 
 TEST_F(GraficosMundo, LevelThirtyThreeLoadsWorldOneAndLeavesItLoaded) {
@@ -162,10 +168,10 @@ TEST_F(GraficosMundo, LevelThirtyThreeLoadsWorldOneAndLeavesItLoaded) {
   CargarFase(33, true, false);
   SustituirLectorNiveles(lector);
   SustituirEnganchesFase(enganches);
-  ASSERT_NE(SpriteRatonMarron, nullptr);
+  ASSERT_NE(SpriteEspecie[kEspecieRatonMarron], nullptr);
   LiberarMundoCargado();
   EXPECT_NE(SpriteFondo, nullptr) << "the intro frees world 1 itself";
-  EXPECT_NE(SpriteRatonMarron, nullptr);
+  EXPECT_NE(SpriteEspecie[kEspecieRatonMarron], nullptr);
 }
 
 TEST_F(GraficosMundo, PlayPicturesLoadInTheirShapesAndFreeTogether) {

@@ -1,11 +1,13 @@
 #include "app/opciones.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
+#include "catalogo/destinos.h"
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
@@ -71,7 +73,7 @@ TEST_F(Opciones_, SettingsChangeAtOnceButReachTheFileOnlyThroughTheBackButton) {
   EXPECT_FALSE(juego_.Ajustes());
   Clic(590, 440);  // back
   EXPECT_TRUE(Cerrando);
-  EXPECT_EQ(Destino, 3);
+  EXPECT_EQ(Destino, kDestinoTituloDesdeOpciones);
   const std::string ini = juego_.Ajustes().value_or("");
   EXPECT_NE(ini.find("IDIOMA=E"), std::string::npos) << ini;
   EXPECT_NE(ini.find("PANTALLA_COMPLETA=1"), std::string::npos) << ini;

@@ -5,6 +5,7 @@
 #include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/simulacion.h"
+#include "catalogo/destinos.h"
 #include "engine/grabadora.h"
 #include "engine/video.h"
 #include "play/rejilla.h"
@@ -41,7 +42,7 @@ class Telon : public ::testing::Test {
 TEST_F(Telon, ClosesIn32FramesOpensIn32AndFreezesTheScreenMeanwhile) {
   FramesSimulados(1);
   EXPECT_EQ(actualizaciones, 1);
-  Destino = 2;  // title to options
+  Destino = kDestinoOpciones;  // title to options
   CerrarTelon(false);
 
   int cierre = 0;
@@ -73,7 +74,7 @@ TEST_F(Telon, ClosesIn32FramesOpensIn32AndFreezesTheScreenMeanwhile) {
 }
 
 TEST_F(Telon, NewScreenIsEnteredUnderACoveringPanel) {
-  Destino = 2;
+  Destino = kDestinoOpciones;
   CerrarTelon(false);
   double posAntes = PosTelon;
   while (PantallaActual == kPantallaTitulo) {
@@ -118,7 +119,7 @@ TEST(Guion, ReadsRangesMouseAndShots) {
   EXPECT_EQ(g->Idioma, "");
   const auto d = LeerGuion("destino 14\nidioma E\nshot 3\n", error);
   ASSERT_TRUE(d) << error;
-  EXPECT_EQ(d->Destino, 14);
+  EXPECT_EQ(d->Destino, kDestinoFinal2);
   EXPECT_EQ(d->Idioma, "E");
   EXPECT_FALSE(LeerGuion("fase 2\ndestino 8\n", error));
   for (const char* malo :
@@ -132,7 +133,7 @@ TEST(Guion, ReadsRangesMouseAndShots) {
 TEST(Guion, FaseClosesTheCurtainOnTheChosenLevel) {
   IniciarSimulacion(CarpetaJuegoPruebas());
   PedirFase(2);
-  EXPECT_EQ(Destino, 6);
+  EXPECT_EQ(Destino, kDestinoFase);
   EXPECT_TRUE(Cerrando);
   FramesSimulados(40);
   EXPECT_EQ(PantallaActual, kPantallaJuego);

@@ -15,8 +15,12 @@
 #include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/pantallas.h"
+#include "app/programa.h"
 #include "app/simulacion.h"
+#include "catalogo/codigos.h"
+#include "catalogo/destinos.h"
 #include "engine/grabadora.h"
+#include "engine/plataforma.h"
 #include "engine/sprite.h"
 #include "play/fase.h"
 #include "play/mundos.h"
@@ -24,6 +28,7 @@
 #include "play/rejilla.h"
 #include "play/sesion.h"
 #include "tests/escenario.h"
+#include "tools/comprobador/foto.h"
 #include "tools/forja/fuente_niveles.h"
 
 namespace {
@@ -57,7 +62,7 @@ class PartidaDeNivel : public ::testing::Test {
     std::filesystem::create_directories(carpeta_);
     IniciarSimulacion(CarpetaJuegoPruebas());
     FaseActual = 2;
-    Destino = 6;  // as the map's Return asks
+    Destino = kDestinoFase;  // as the map's Return asks
     CerrarTelon(true);
     Frames(40);
     ASSERT_EQ(PantallaActual, kPantallaJuego);
@@ -95,9 +100,21 @@ class Partida : public PartidaDeNivel {
 class Bestiario : public PartidaDeNivel {
  protected:
   void SetUp() override { Empezar("nivel_bestiario.txt", "bestiario"); }
+  // The kinds that world 1 does not load, from their own worlds' archives, onto screen `p`.
+  static void SoltarOtrasBestias(int p) {
+    CargarEspecieDe("gfcs\\fresinata.gfcs", kEspecieRana);
+    CargarEspecieDe("gfcs\\fresinata.gfcs", kEspeciePeluso);
+    CargarEspecieDe("gfcs\\grumbolt.gfcs", kEspecieFantasma);
+    Rejilla[p].CapaObjetos[4][6] = 20;
+    Rejilla[p].CapaObjetos[9][6] = 22;
+    Rejilla[p].CapaObjetos[13][3] = 33;
+    CrearEnemigos(p);
+  }
   void TearDown() override {
     PartidaDeNivel::TearDown();
-    for (TSprite** s : {&SpriteRana, &SpritePeluso, &SpriteFantasma}) Liberar(*s);
+    for (TSprite** s : {&SpriteEspecie[kEspecieRana], &SpriteEspecie[kEspeciePeluso],
+                        &SpriteEspecie[kEspecieFantasma]})
+      Liberar(*s);
   }
 };
 }  // namespace
@@ -159,21 +176,14 @@ TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
   Foto("8_amigo");
   ASSERT_TRUE(Hasta(
       {}, [] { return Cerrando; }, 400));
-  EXPECT_EQ(Destino, 7);
+  EXPECT_EQ(Destino, kDestinoMapaDesdeFase);
   EXPECT_EQ(FasesSuperadas, 2);
 }
 
 // Every kind of creature, a platform of every letter, the bubble and the hourglass on world 1's
 // pictures; the screenshots are there to be looked at.
 TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
-  // The kinds that world 1 does not load, from their own worlds' archives.
-  CargarEspecieDe("gfcs\\fresinata.gfcs", "Rana");
-  CargarEspecieDe("gfcs\\fresinata.gfcs", "Peluso");
-  CargarEspecieDe("gfcs\\grumbolt.gfcs", "Fantasma");
-  Rejilla[4].CapaObjetos[4][6] = 20;
-  Rejilla[4].CapaObjetos[9][6] = 22;
-  Rejilla[4].CapaObjetos[13][3] = 33;
-  CrearEnemigos(4);
+  SoltarOtrasBestias(4);
   ASSERT_EQ(NumEnemigos, 7);
   ASSERT_EQ(NumPlataformas, 8);
   for (int i = 1; i <= NumEnemigos; ++i) ASSERT_NE(ListaEnemigos[i]->Sprite, nullptr) << i;
@@ -205,6 +215,51 @@ TEST_F(Bestiario, EveryCreaturePlatformBubbleAndHourglassMoveAndShow) {
   Frames(30);
   Foto("6_rana_peluso_fantasma");
   EXPECT_EQ(Heroe->Estado, HeroeEnSuelo) << "nothing reached her";
-  for (const TSprite* s : {SpriteRana, SpritePeluso, SpriteFantasma})
+  for (const TSprite* s : {SpriteEspecie[kEspecieRana], SpriteEspecie[kEspeciePeluso],
+                           SpriteEspecie[kEspecieFantasma]})
     EXPECT_TRUE(DibujadoEnUltimoFrame(s));
+}
+
+// The checker's snapshot: put back after some frames of play, the same inputs give the same
+// frames again (her, the creatures of every kind, the platforms, the taken objects, the picture).
+TEST_F(Bestiario, ASnapshotPutBackPlaysTheSameFramesAgain) {
+  SoltarOtrasBestias(2);
+  for (int p = 1; p <= NumPantallas; ++p)  // no freeze: the creatures must move
+    for (auto& columna : Rejilla[p].CapaObjetos)
+      for (std::uint8_t& o : columna)
+        if (o == kObjetoReloj) o = kObjetoVacio;
+  ASSERT_TRUE(Hasta({}, [] { return !Abriendo; }));
+  Frames(30);
+  TCapasBase base;
+  base.Tomar();
+  ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 500; }));
+  TFoto foto;
+  foto.Tomar(base);
+  const auto jugar = [] {
+    std::vector<std::string> lineas;
+    for (int i = 0; i < 240; ++i) {
+      Sostener(i % 50 < 5 ? std::vector<std::string>{"space", "right"}
+                          : std::vector<std::string>{"right"});
+      AvanzarReloj(20);
+      PasoFrame();
+      EXPECT_NE(Heroe->Estado, HeroeMuriendo) << "a death reloads the level: no way back";
+      std::string l = LineaEstado() + " recogidos=" + std::to_string(NumRecogidos);
+      for (int k = 1; k <= NumEnemigos; ++k) {
+        const TEnemigo& e = *ListaEnemigos[k];
+        l += " " + std::to_string(e.X) + "," + std::to_string(e.Y) + "," +
+             std::to_string(e.Fotograma);
+      }
+      for (int k = 1; k <= NumPlataformas; ++k)
+        l += " p" + std::to_string(Plataformas[k]->XEntera) + "," +
+             std::to_string(Plataformas[k]->YEntera);
+      lineas.push_back(l);
+    }
+    return std::pair(lineas, Grabadora()->Pintar().Pixeles);
+  };
+  const auto primera = jugar();
+  ASSERT_GT(Heroe->X, 640 + 200) << "she got on";
+  foto.Poner(base);
+  const auto segunda = jugar();
+  EXPECT_EQ(segunda.first, primera.first);
+  EXPECT_TRUE(segunda.second == primera.second) << "the last picture differs";
 }

@@ -1,5 +1,6 @@
 // The level session and the play drawing on small levels drawn in text.
 #include "play/sesion.h"
+#include "catalogo/destinos.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST(Sesion, EscapeTakesBackTheLevelsStrawberriesEvenBelowZero) {
   e.Frame();
   EXPECT_EQ(Heroe->Fresas, -5);
   EXPECT_TRUE(Cerrando);
-  EXPECT_EQ(Destino, 7);
+  EXPECT_EQ(Destino, kDestinoMapaDesdeFase);
 }
 
 TEST(Sesion, PauseSlidesIn41FramesAndOut28) {

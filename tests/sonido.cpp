@@ -1,4 +1,5 @@
 #include "engine/sonido.h"
+#include "catalogo/destinos.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -56,7 +57,7 @@ TEST_F(Sonidos, VolumeSettingGivesTheMixerPairs) {
                            {71, 101}, {85, 115}, {99, 128}, {113, 128}};
   for (int v = 0; v <= 8; ++v) {
     Volumen = v;
-    s.AplicarVolumen();
+    s.AplicarVolumen(Volumen);
     EXPECT_EQ(VolumenMusica, pares[v][0]) << "Volumen " << v;
     EXPECT_EQ(VolumenEfectos, pares[v][1]) << "Volumen " << v;
     EXPECT_EQ(Mix_VolumeMusic(-1), pares[v][0]) << "Volumen " << v;
@@ -68,7 +69,7 @@ TEST_F(Sonidos, VolumeSettingGivesTheMixerPairs) {
                           {-1, 0, 30},    {-16777216, 0, 30},   {INT32_MIN, 0, 30}};
   for (const auto& f : fuera) {
     Volumen = f[0];
-    s.AplicarVolumen();
+    s.AplicarVolumen(Volumen);
     EXPECT_EQ(VolumenMusica, f[1]) << "Volumen " << f[0];
     EXPECT_EQ(VolumenEfectos, f[2]) << "Volumen " << f[0];
   }
@@ -142,7 +143,7 @@ TEST_F(Sonidos, NoAudioDeviceSaysSoOnceAndEveryCallDoesNothing) {
 
   Volumen = 0;
   VolumenMusica = 50;
-  s.AplicarVolumen();
+  s.AplicarVolumen(Volumen);
   EXPECT_EQ(VolumenMusica, 50);
   s.CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");  // absent, but never opened
   AsignarWav(s, 1, WavTono(50));
@@ -172,7 +173,7 @@ TEST_F(Sonidos, CurtainWithFadeEmptiesEverySlotAndWithoutKeepsThem) {
     s.TocarMusica(1);
     AsignarWav(s, 12, wav, "click.wav");
     AsignarWav(s, 8, wav, "vidaextra.wav");
-    Destino = 2;
+    Destino = kDestinoOpciones;
     CerrarTelon(fundido);
     Cerrando = false;
     Sonido = nullptr;
@@ -209,7 +210,7 @@ double Sonoridad(const fs::path& carpeta, const TEscena& e) {
     TControlSonido s;
     if (!s.Activo) return -1;
     Volumen = e.Volumen;
-    s.AplicarVolumen();
+    s.AplicarVolumen(Volumen);
     const auto wav = WavTono(1000);
     if (e.Musica) {
       s.CargarMusica(1, RutaEjecutable + "msc\\tema.dat");

@@ -10,21 +10,21 @@ class THorizontal : public TEnemigo {
   void Actualizar() override;
 };
 
-class TRatonMarron : public THorizontal {
-  using THorizontal::THorizontal;
+class TRatonMarron : public TTipoEnemigo<TRatonMarron, THorizontal> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TRatonBlanco : public THorizontal {
-  using THorizontal::THorizontal;
+class TRatonBlanco : public TTipoEnemigo<TRatonBlanco, THorizontal> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TTortuga : public THorizontal {
-  using THorizontal::THorizontal;
+class TTortuga : public TTipoEnemigo<TTortuga, THorizontal> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TGusano : public THorizontal {
-  using THorizontal::THorizontal;
+class TGusano : public TTipoEnemigo<TGusano, THorizontal> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TErizo : public THorizontal {
-  using THorizontal::THorizontal;
+class TErizo : public TTipoEnemigo<TErizo, THorizontal> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TSerpiente : public THorizontal {
-  using THorizontal::THorizontal;
+class TSerpiente : public TTipoEnemigo<TSerpiente, THorizontal> {
+  using TTipoEnemigo::TTipoEnemigo;
 };

@@ -5,9 +5,9 @@
 
 #include "actors/enemigos.h"
 
-class TOscila : public TEnemigo {
+class TOscila : public TTipoEnemigo<TOscila, TEnemigo> {
  public:
-  using TEnemigo::TEnemigo;
+  using TTipoEnemigo::TTipoEnemigo;
   void Actualizar() override;
 
   double Oscilacion = 0;
@@ -20,8 +20,8 @@ class TOscila : public TEnemigo {
   void Cruzar(int fila);
 };
 
-class TFantasma : public TOscila {
+class TFantasma : public TTipoEnemigo<TFantasma, TOscila> {
  public:
-  using TOscila::TOscila;
+  using TTipoEnemigo::TTipoEnemigo;
   void Actualizar() override;
 };

@@ -24,7 +24,7 @@ bool Saltar(TEnemigo& e, std::uint32_t& ultimoAterrizaje) {
     e.YReal = e.YBase;
     ultimoAterrizaje = Ticks();
   }
-  e.Y = TEnemigo::Redondear(e.YReal) + kAlturaPies;
+  e.Y = Redondear(e.YReal) + kAlturaPies;
   if (e.VelocidadY < 0)
     e.VelocidadY += kFrenoSubida;
   else if (e.VelocidadY < kCaidaMaxima)

@@ -6,18 +6,18 @@
 
 #include "actors/enemigos.h"
 
-class TSaltarin : public TEnemigo {
+class TSaltarin : public TTipoEnemigo<TSaltarin, TEnemigo> {
  public:
-  using TEnemigo::TEnemigo;
+  using TTipoEnemigo::TTipoEnemigo;
   void Actualizar() override;
   void Dibujar() override;
 
   std::uint32_t UltimoAterrizaje = 0;  // tick, ms
 };
 
-class TCanguro : public TEnemigo {
+class TCanguro : public TTipoEnemigo<TCanguro, TEnemigo> {
  public:
-  using TEnemigo::TEnemigo;
+  using TTipoEnemigo::TTipoEnemigo;
   void Actualizar() override;
   void Dibujar() override;
 

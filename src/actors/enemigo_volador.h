@@ -11,24 +11,24 @@ class THorizontalVertical : public TEnemigo {
   void Actualizar() override;
 };
 
-class TAvispaAmarilla : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TAvispaAmarilla : public TTipoEnemigo<TAvispaAmarilla, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TPajaroVioleta : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TPajaroVioleta : public TTipoEnemigo<TPajaroVioleta, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TPajaroBlanco : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TPajaroBlanco : public TTipoEnemigo<TPajaroBlanco, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TMurcielago : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TMurcielago : public TTipoEnemigo<TMurcielago, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TBuho : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TBuho : public TTipoEnemigo<TBuho, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TMariposaVerde : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TMariposaVerde : public TTipoEnemigo<TMariposaVerde, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };
-class TMariposaNaranja : public THorizontalVertical {
-  using THorizontalVertical::THorizontalVertical;
+class TMariposaNaranja : public TTipoEnemigo<TMariposaNaranja, THorizontalVertical> {
+  using TTipoEnemigo::TTipoEnemigo;
 };

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "catalogo/numeros.h"
 
 class TSprite;
 
@@ -12,12 +16,11 @@ class TEnemigo {
  public:
   explicit TEnemigo(TSprite* sprite);
   virtual ~TEnemigo() = default;
-  TEnemigo(const TEnemigo&) = delete;
   TEnemigo& operator=(const TEnemigo&) = delete;
   virtual void Actualizar() = 0;
   virtual void Dibujar();
-
-  static int Redondear(double v);  // to the nearest, halves to even
+  // A new enemy of the same kind with every field of this one (the sprite is shared).
+  virtual std::unique_ptr<TEnemigo> Copia() const = 0;
 
   int X = 0;  // within its screen
   int Y = 0;  // drawn y
@@ -36,6 +39,7 @@ class TEnemigo {
   TSprite* Sprite = nullptr;
 
  protected:
+  TEnemigo(const TEnemigo&) = default;
   // Whether the last draw left it on the picture (some part of its 45 pixels).
   bool EnPantalla() const;
   // XPantalla and the sprite's place from the enemy's.
@@ -56,12 +60,37 @@ class TEnemigo {
   void SonarSalto() const;
 };
 
+// A kind of the family: Copia makes a T. Kinds derive from TTipoEnemigo<Kind, Base>.
+template <typename T, typename Base>
+class TTipoEnemigo : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<TEnemigo> Copia() const override {
+    return std::unique_ptr<TEnemigo>(new T(static_cast<const T&>(*this)));
+  }
+};
+
 constexpr int kMaxEnemigos = 50;
 extern TEnemigo* ListaEnemigos[kMaxEnemigos + 1];  // 1..NumEnemigos
 extern int NumEnemigos;
 
 // The boss fight's coconut lies in the grid (none falling).
 extern bool CocoEnRejilla;
+
+// The list's enemies and the coconut's place as a value, to put back later (the level checker's
+// search goes back to states it has seen).
+struct TCopiaEnemigos {
+  std::vector<std::unique_ptr<TEnemigo>> Enemigos;  // in list order
+  bool CocoEnRejilla = false;
+  TCopiaEnemigos() = default;
+  TCopiaEnemigos(const TCopiaEnemigos& otra);
+  TCopiaEnemigos& operator=(const TCopiaEnemigos& otra);
+  TCopiaEnemigos(TCopiaEnemigos&&) = default;
+  TCopiaEnemigos& operator=(TCopiaEnemigos&&) = default;
+};
+TCopiaEnemigos CopiarEnemigos();
+// Frees the list's enemies and puts copies of those in `copia` in their place.
+void RestaurarEnemigos(const TCopiaEnemigos& copia);
 
 // Program start: an empty list and the boss's coconut places.
 void IniciarEnemigos();

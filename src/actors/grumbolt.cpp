@@ -4,6 +4,9 @@
 
 #include "actors/heroe.h"
 #include "app/pantallas.h"
+#include "catalogo/codigos.h"
+#include "catalogo/destinos.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
@@ -18,7 +21,6 @@
 TPosicionCoco PosicionesCoco[kNumPosicionesCoco + 1];
 
 namespace {
-constexpr int kCodigoCoco = 73;
 constexpr int kLadoCoco = 40;    // pixels
 constexpr int kAnchoJefe = 122;  // pixels: his sheet's cells
 constexpr int kAltoJefe = 144;
@@ -37,8 +39,6 @@ constexpr int kLanzaDerecha = 12, kLanzaIzquierda = 17;
 constexpr int kHeridoDerecha = 13, kHeridoIzquierda = 18;
 constexpr int kPasoDerecha = 1, kPasoIzquierda = 6;
 
-constexpr int kEfectoLanzar = 15, kEfectoGolpe = 16, kEfectoDerrota = 17, kEfectoPausa = 19;
-
 void Efecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
 }
@@ -53,7 +53,7 @@ int Alternar(int actual, int a, int b) {
 }
 }  // namespace
 
-TGrumbolt::TGrumbolt(TSprite* sprite) : TEnemigo(sprite) {
+TGrumbolt::TGrumbolt(TSprite* sprite) : TTipoEnemigo(sprite) {
   IndiceVillano = 1;
   SembrarAzar(RelojVirtual() ? Ticks() : static_cast<std::uint32_t>(std::time(nullptr)) ^ Ticks());
   TiempoPaseo = Azar(3000) + 3000;
@@ -100,8 +100,8 @@ void TGrumbolt::IniciarLucha() {
   if (Sonido) {
     Sonido->FundirMusica(500);
     Sonido->LiberarTodo();
-    Sonido->CargarMusica(1, RutaEjecutable + "msc\\luchagrumbolt.dat");
-    Sonido->TocarMusica(1);
+    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\luchagrumbolt.dat");
+    Sonido->TocarMusica(kMusicaPrincipal);
   }
   CargarSonidosLucha();
 }
@@ -119,7 +119,8 @@ void TGrumbolt::ComprobarCoco() {
   EstadoJefe = JefeGolpeado;
   InicioEstado = Ticks();
   Coco.Cayendo = false;
-  if (SpriteCoco) SpriteCoco->X = SpriteCoco->Y = 0;
+  if (SpriteEspecie[kEspecieCoco])
+    SpriteEspecie[kEspecieCoco]->X = SpriteEspecie[kEspecieCoco]->Y = 0;
   Coco.X = Coco.Y = 0;
   if (Sprite) Sprite->TexturaElegida = Retroceso ? kLanzaIzquierda : kLanzaDerecha;
   if (--Vida <= 0) {
@@ -163,9 +164,9 @@ void TGrumbolt::Parar(std::uint32_t t) {
   if (t > kPreparacion) {
     if (Sprite) Sprite->TexturaElegida = Retroceso ? kLanzaIzquierda : kLanzaDerecha;
     if (!Proyectiles[1].Activo) {
-      Lanzar(1, SpriteAvispaRoja, 2.0, -7.0);
-      Lanzar(2, SpritePeluso, 3.0, -6.0);
-      Lanzar(3, SpriteTortuga, 4.0, -5.0);
+      Lanzar(1, SpriteEspecie[kEspecieAvispaRoja], 2.0, -7.0);
+      Lanzar(2, SpriteEspecie[kEspeciePeluso], 3.0, -6.0);
+      Lanzar(3, SpriteEspecie[kEspecieTortuga], 4.0, -5.0);
       if (!CocoEnRejilla) ColocarCoco();
     }
   }
@@ -206,7 +207,7 @@ void TGrumbolt::Caer() {
       Sprite->TexturaElegida = Alternar(Sprite->TexturaElegida, kHeridoDerecha, kHeridoIzquierda);
   }
   if (Sprite && Sprite->Y > kYFinal) {
-    Destino = 11;
+    Destino = kDestinoFinal;
     CerrarTelon(true);
   }
 }
@@ -220,7 +221,7 @@ void TGrumbolt::Lanzar(int i, TSprite* sprite, double vx, double vy) {
   p.Activo = true;
   p.Sprite = sprite;
   p.VelocidadX = Retroceso ? -vx : vx;
-  Efecto(kEfectoLanzar);
+  Efecto(kEfectoCaptura);
 }
 
 void TGrumbolt::Dibujar() {
@@ -260,7 +261,7 @@ TGrumbolt* JefeActual() {
 void ColocarCoco() {
   const TPosicionCoco& p = PosicionesCoco[Azar(kNumPosicionesCoco) + 1];
   if (p.Columna >= 1 && p.Columna <= 16 && p.Fila >= 1 && p.Fila <= 12)
-    Rejilla[PantallaDeLucha()].CapaObjetos[p.Columna][p.Fila] = kCodigoCoco;
+    Rejilla[PantallaDeLucha()].CapaObjetos[p.Columna][p.Fila] = kObjetoCoco;
   CocoEnRejilla = true;
 }
 
@@ -269,6 +270,6 @@ void CargarSonidosLucha() {
   auto archivo = AbrirArchivo("msc\\sonidoslucha.dat");
   CargarEfecto(*archivo, "golpe.wav", kEfectoGolpe);
   CargarEfecto(*archivo, "muere_grumbolt.wav", kEfectoDerrota);
-  CargarEfecto(*archivo, "capturar.wav", kEfectoLanzar);
+  CargarEfecto(*archivo, "capturar.wav", kEfectoCaptura);
   CargarEfecto(*archivo, "pausa.wav", kEfectoPausa);
 }

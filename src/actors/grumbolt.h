@@ -32,7 +32,7 @@ constexpr int kNumPosicionesCoco = 6;
 // Cells of the last screen where a coconut may appear, 1..6.
 extern TPosicionCoco PosicionesCoco[kNumPosicionesCoco + 1];
 
-class TGrumbolt : public TEnemigo {
+class TGrumbolt : public TTipoEnemigo<TGrumbolt, TEnemigo> {
  public:
   // Also seeds the random generator, starts his first walk and puts the first coconut in place.
   explicit TGrumbolt(TSprite* sprite);

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "actors/enemigos.h"
+#include "catalogo/codigos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/joystick.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
@@ -14,16 +17,20 @@
 THeroe* Heroe = nullptr;
 
 namespace {
-int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 void TocarEfecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
 }
 }  // namespace
 
-bool EntradaDerecha() { return Teclado->Derecha || Joystick->Derecha; }
-bool EntradaIzquierda() { return Teclado->Izquierda || Joystick->Izquierda; }
-bool EntradaAgacharse() { return Teclado->Abajo || Joystick->Abajo; }
+bool EntradaDerecha() {
+  return Teclado->Derecha || Joystick->Derecha;
+}
+bool EntradaIzquierda() {
+  return Teclado->Izquierda || Joystick->Izquierda;
+}
+bool EntradaAgacharse() {
+  return Teclado->Abajo || Joystick->Abajo;
+}
 bool EntradaSalto() {
   return Teclado->Espacio || Teclado->Control || Teclado->TeclaZ || Joystick->Botones[0] ||
          Joystick->Botones[1];
@@ -31,7 +38,9 @@ bool EntradaSalto() {
 
 THeroe::THeroe() = default;
 
-THeroe::~THeroe() { Liberar(Sprite); }
+THeroe::~THeroe() {
+  Liberar(Sprite);
+}
 
 void THeroe::ActualizarFrame() {
   SeHaMovido = false;
@@ -59,7 +68,7 @@ void THeroe::ActualizarFrame() {
       Estado = HeroeSubiendo;
       if (Sprite) Sprite->FrameX = 0;
       IniciarHumo();
-      TocarEfecto(1);
+      TocarEfecto(kEfectoSalto);
     }
     if (!SeHaMovido && Estado != HeroeSubiendo && Estado != HeroeCayendo &&
         Estado != HeroeAgachada && Estado != HeroeEnPuerta && Sprite)
@@ -157,7 +166,7 @@ void THeroe::Subir() {
   if (MuellePulsado && ++ContadorMuelle == 10 && MuellePantalla >= 1 &&
       MuellePantalla <= NumPantallas && MuelleColumna >= 1 && MuelleColumna <= 16 &&
       MuelleFila >= 1 && MuelleFila <= 12)
-    Rejilla[MuellePantalla].CapaObjetos[MuelleColumna][MuelleFila] = 75;
+    Rejilla[MuellePantalla].CapaObjetos[MuelleColumna][MuelleFila] = kObjetoMuelle;
 }
 
 void THeroe::PosturaAire() {
@@ -166,4 +175,6 @@ void THeroe::PosturaAire() {
   Sprite->FrameX = Direccion == 1 ? 0 : 1;
 }
 
-void THeroe::CalcularPantalla() const { PantallaHeroina = Redondear(X + 30) / 640 + 1; }
+void THeroe::CalcularPantalla() const {
+  PantallaHeroina = Redondear(X + 30) / 640 + 1;
+}

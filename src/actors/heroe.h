@@ -17,7 +17,44 @@ enum EstadoHeroe : int {
   HeroeConLlave = 7,
 };
 
-class THeroe {
+// Everything about her that a frame changes, as one value: a level load resets parts of it, and
+// the level checker copies and restores it whole. Her sprite is not part of it.
+struct TEstadoHeroe {
+  int Estado = HeroeEnSuelo;
+  int XEntera = 0, YEntera = 0;
+  double X = 0, Y = 0;
+  int FilaMuerte = 0;
+  bool TieneLlave = false;
+  int ContadorParpadeo = 0;
+  int ContadorPaso = 0;
+  int Vidas = 3, Llaves = 0, Fresas = 0, FresasNivel = 0;
+  int FotogramasPaso[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};      // 1..8
+  int BalanceoPaso[9] = {0, 0, -2, -3, -2, 0, -2, -3, -2};  // 1..8, pixels
+  int IndicePaso = 1;
+  int Direccion = 0;  // 1 right, 0 left
+  int ContadorCaida = 0;
+  int Plataforma = 0;
+  int Velocidad = 3;  // pixels per step
+  bool Escudo = false, EscudoAcabando = false;
+  int TiempoEscudo = 0, ParpadeoEscudo = 0;
+  int MuelleColumna = 0, MuelleFila = 0, MuellePantalla = 0;
+  int ContadorMuelle = 0;
+  bool MuellePulsado = false;
+  bool Congelacion = false;
+  int TiempoCongelacion = 0;
+  double YGuardada = 0;
+  double VelocidadVertical = 0;  // pixels per frame
+  int ContadorAnimacion = 0;
+  int Saltitos = 0;
+  bool SeHaMovido = false;
+  bool HumoActivo = false;
+  int HumoCamara = 0;
+  int HumoX = 0;
+  double AmigoYBase = 0, AmigoVelocidad = 0;
+  std::uint32_t InicioPuerta = 0;
+};
+
+class THeroe : public TEstadoHeroe {
  public:
   THeroe();
   ~THeroe();
@@ -57,39 +94,7 @@ class THeroe {
   void AnimarPuerta();
   void DibujarEscudo();
 
-  int Estado = HeroeEnSuelo;
-  int XEntera = 0, YEntera = 0;
-  double X = 0, Y = 0;
-  int FilaMuerte = 0;
-  TSprite* Sprite = nullptr;
-  bool TieneLlave = false;
-  int ContadorParpadeo = 0;
-  int ContadorPaso = 0;
-  int Vidas = 3, Llaves = 0, Fresas = 0, FresasNivel = 0;
-  int FotogramasPaso[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};   // 1..8
-  int BalanceoPaso[9] = {0, 0, -2, -3, -2, 0, -2, -3, -2};  // 1..8, pixels
-  int IndicePaso = 1;
-  int Direccion = 0;  // 1 right, 0 left
-  int ContadorCaida = 0;
-  int Plataforma = 0;
-  int Velocidad = 3;  // pixels per step
-  bool Escudo = false, EscudoAcabando = false;
-  int TiempoEscudo = 0, ParpadeoEscudo = 0;
-  int MuelleColumna = 0, MuelleFila = 0, MuellePantalla = 0;
-  int ContadorMuelle = 0;
-  bool MuellePulsado = false;
-  bool Congelacion = false;
-  int TiempoCongelacion = 0;
-  double YGuardada = 0;
-  double VelocidadVertical = 0;  // pixels per frame
-  int ContadorAnimacion = 0;
-  int Saltitos = 0;
-  bool SeHaMovido = false;
-  bool HumoActivo = false;
-  int HumoCamara = 0;
-  int HumoX = 0;
-  double AmigoYBase = 0, AmigoVelocidad = 0;
-  std::uint32_t InicioPuerta = 0;
+  TSprite* Sprite = nullptr;  // owned; it belongs to the play pictures, the intro's or the ending's
 };
 
 extern THeroe* Heroe;

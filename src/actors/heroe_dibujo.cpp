@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/heroe.h"
+#include "catalogo/numeros.h"
 #include "engine/sprite.h"
 #include "play/dibujo.h"
 #include "play/mundos.h"
@@ -11,7 +12,7 @@
 
 void THeroe::Dibujar() {
   if (!Sprite) return;
-  const int y = static_cast<int>(std::nearbyint(Y));
+  const int y = Redondear(Y);
   Sprite->X = Camara + XEntera;
   Sprite->Y = y + BalanceoPaso[IndicePaso];
   Sprite->Dibujar();

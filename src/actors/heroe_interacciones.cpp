@@ -6,6 +6,10 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/codigos.h"
+#include "catalogo/destinos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
@@ -15,8 +19,6 @@
 #include "play/sesion.h"
 
 namespace {
-int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 void Efecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
 }
@@ -40,7 +42,8 @@ void THeroe::TocarEnemigos() {
     const int ex = e->XPantalla, ey = e->Y, w = e->Sprite->AnchoFrame, h = e->Sprite->AltoFrame;
     const int puntos[5][2] = {
         {ex, ey + 3}, {ex + w, ey + 3}, {ex, ey + h}, {ex + w, ey + h}, {ex + w / 2, ey + h / 2}};
-    for (const auto& p : puntos) tocada = tocada || Dentro(p[0], p[1], izquierda, derecha, arriba, abajo);
+    for (const auto& p : puntos)
+      tocada = tocada || Dentro(p[0], p[1], izquierda, derecha, arriba, abajo);
   }
   if (!tocada) return;
   if (Escudo && !EscudoAcabando) {
@@ -65,7 +68,7 @@ void THeroe::Morir() {
   if (Vidas > 0 && !VidasInfinitas) Vidas -= 1;
   if (Sonido && Sonido->Activo) {
     Sonido->FundirMusica(500);
-    Efecto(9);
+    Efecto(kEfectoMuerte);
   }
 }
 
@@ -73,7 +76,7 @@ void THeroe::AnimarMuerte() {
   Y -= VelocidadVertical;
   if (VelocidadVertical > -20) VelocidadVertical -= 1.0;
   if (Y > 600) {
-    Destino = Vidas == 0 ? 8 : 12;
+    Destino = Vidas == 0 ? kDestinoGameOver : kDestinoReintentar;
     CerrarTelon(true);
     return;
   }
@@ -122,27 +125,27 @@ void THeroe::AnimarPuerta() {
   const std::uint32_t t = Ticks() - InicioPuerta;
   if (t > 300 && t < 350) {
     LanzarEstrellas(PuertaX - 40, PuertaFila * 40 - 20);
-    Efecto(7);
+    Efecto(kEfectoEstrellas);
     if (Sonido && Sonido->Activo) Sonido->FundirMusica(1000);
   }
   if (t > 600 && t < 650) {
     LanzarEstrellas(PuertaX, PuertaFila * 40 - 80);
-    Efecto(7);
+    Efecto(kEfectoEstrellas);
   }
   const int s = PantallaHeroina, c = PuertaColumna, r = PuertaFila;
   if (t > 1000 && s >= 1 && s <= NumPantallas && c >= 2 && c <= 16 && r >= 2 && r <= 12 &&
-      Rejilla[s].CapaObjetos[c - 1][r - 1] != 9) {
-    Efecto(4);
-    Rejilla[s].CapaObjetos[c - 1][r - 1] = 9;
-    Rejilla[s].CapaObjetos[c][r - 1] = 10;
-    Rejilla[s].CapaObjetos[c - 1][r] = 11;
-    Rejilla[s].CapaObjetos[c][r] = 12;
+      Rejilla[s].CapaObjetos[c - 1][r - 1] != kObjetoPuertaAbiertaArribaIzquierda) {
+    Efecto(kEfectoCerradura);
+    Rejilla[s].CapaObjetos[c - 1][r - 1] = kObjetoPuertaAbiertaArribaIzquierda;
+    Rejilla[s].CapaObjetos[c][r - 1] = kObjetoPuertaAbiertaArribaDerecha;
+    Rejilla[s].CapaObjetos[c - 1][r] = kObjetoPuertaAbiertaAbajoIzquierda;
+    Rejilla[s].CapaObjetos[c][r] = kObjetoPuertaAbiertaAbajoDerecha;
   }
   if (t > 2000 && SpriteTobolinoesMini) SpriteTobolinoesMini->Visible = true;
-  if (t > 2000 && t < 2050 && Sonido && Sonido->Activo && !Sonido->Musicas[2]) {
-    Sonido->CargarMusica(2, RutaEjecutable + "msc\\puerta.dat");
-    Sonido->TocarMusica(2);
-    Efecto(13);
+  if (t > 2000 && t < 2050 && Sonido && Sonido->Activo && !Sonido->Musicas[kMusicaEscena]) {
+    Sonido->CargarMusica(kMusicaEscena, RutaEjecutable + "msc\\puerta.dat");
+    Sonido->TocarMusica(kMusicaEscena);
+    Efecto(kEfectoAmigos);
   }
   if (t < 3000) return;
 
@@ -157,7 +160,7 @@ void THeroe::AnimarPuerta() {
     if (Saltitos == 5) {
       if (FaseCargada >= FasesSuperadas) FasesSuperadas = FaseCargada;
       GuardarProgreso();
-      Destino = 7;
+      Destino = kDestinoMapaDesdeFase;
       FaseGanada = true;
       CerrarTelon(true);
       return;

@@ -5,6 +5,9 @@
 
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "catalogo/codigos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "play/plataformas.h"
@@ -12,8 +15,6 @@
 #include "play/sesion.h"
 
 namespace {
-int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 bool EnRejilla(const TCelda& c) {
   return c.Columna >= 1 && c.Columna <= 16 && c.Fila >= 1 && c.Fila <= 12 && c.Pantalla >= 1 &&
          c.Pantalla <= NumPantallas;
@@ -73,15 +74,15 @@ void THeroe::AplicarGravedad() {
 void THeroe::SonidoAterrizaje(int codigo) const {
   int efecto = 0;
   if (FaseActual >= 1 && FaseActual <= 5)
-    efecto = codigo == 16 ? 10 : 2;
+    efecto = codigo == 16 ? kEfectoSueloSolido : kEfectoSueloHierba;
   else if (FaseActual >= 6 && FaseActual <= 10)
-    efecto = codigo == 16 ? 10 : 11;
+    efecto = codigo == 16 ? kEfectoSueloSolido : kEfectoSueloArena;
   else if (FaseActual >= 11 && FaseActual <= 15)
-    efecto = 10;
+    efecto = kEfectoSueloSolido;
   else if (FaseActual >= 16 && FaseActual <= 20)
-    efecto = codigo == 23 ? 10 : 2;
+    efecto = codigo == 23 ? kEfectoSueloSolido : kEfectoSueloHierba;
   else if (FaseActual >= 21 && FaseActual <= 30)
-    efecto = 10;
+    efecto = kEfectoSueloSolido;
   if (efecto && Sonido) Sonido->TocarEfecto(efecto);
 }
 
@@ -105,7 +106,7 @@ bool THeroe::SobrePlataformas() {
       }
       if (ContadorCaida >= 12) {
         IniciarHumo();
-        if (Sonido) Sonido->TocarEfecto(10);
+        if (Sonido) Sonido->TocarEfecto(kEfectoSueloSolido);
       }
     }
     if (Estado != HeroeAgachada) Estado = HeroeEnSuelo;
@@ -122,7 +123,7 @@ void THeroe::ComprobarMuelles() {
     XEntera = Redondear(X) + dx;
     YEntera = Redondear(Y) + 60;
     const TCelda c = CeldaEn(XEntera, YEntera);
-    if (EnRejilla(c) && Rejilla[c.Pantalla].CapaObjetos[c.Columna][c.Fila] == 75) {
+    if (EnRejilla(c) && Rejilla[c.Pantalla].CapaObjetos[c.Columna][c.Fila] == kObjetoMuelle) {
       ActivarMuelle(c.Columna, c.Fila, c.Pantalla);
       return;
     }
@@ -133,13 +134,13 @@ void THeroe::ActivarMuelle(int columna, int fila, int pantalla) {
   MuelleColumna = columna;
   MuelleFila = fila;
   MuellePantalla = pantalla;
-  Rejilla[pantalla].CapaObjetos[columna][fila] = 76;
+  Rejilla[pantalla].CapaObjetos[columna][fila] = kObjetoMuellePulsado;
   Y += 10.0;
   VelocidadVertical = 10.0;
   Estado = HeroeSubiendo;
   if (Sprite) Sprite->FrameX = 0;
   IniciarHumo();
-  if (Sonido) Sonido->TocarEfecto(18);
+  if (Sonido) Sonido->TocarEfecto(kEfectoMuelle);
   ContadorMuelle = 0;
   MuellePulsado = true;
 }
@@ -165,11 +166,11 @@ void THeroe::ColocarEnInicio() {
   for (int r = 1; r <= 12; ++r)
     for (int c = 1; c <= 16; ++c) {
       const int codigo = Rejilla[s].CapaObjetos[c][r];
-      if (codigo != 1 && codigo != 2) continue;
+      if (!EsMarcaInicio(codigo)) continue;
       situar(c, r);
       if (Sprite) Sprite->FrameX = 0;
-      Direccion = codigo == 1 ? 1 : 0;
-      if (Sprite) Sprite->FrameY = codigo == 1 ? 0 : 1;
+      Direccion = codigo == kObjetoInicioDerecha ? 1 : 0;
+      if (Sprite) Sprite->FrameY = codigo == kObjetoInicioDerecha ? 0 : 1;
       if (num < 10) marcas[num++] = {c, r};  // more markers than that are ignored
     }
   if (num < 2) return;

@@ -6,6 +6,7 @@
 
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
 #include "engine/joystick.h"
 #include "engine/raton.h"
 #include "engine/teclado.h"
@@ -76,7 +77,8 @@ std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error) {
         return fallo("expected 'fase N' with N in 1..31");
     } else if (p[0] == "destino") {
       if (p.size() != 2 || !LeerEntero(p[1], g.Destino) ||
-          (g.Destino != 8 && g.Destino != 11 && g.Destino != 14))
+          (g.Destino != kDestinoGameOver && g.Destino != kDestinoFinal &&
+           g.Destino != kDestinoFinal2))
         return fallo("expected 'destino N' with N 8, 11 or 14");
     } else if (p[0] == "idioma") {
       if (p.size() != 2 || (p[1] != "E" && p[1] != "I"))
@@ -158,7 +160,7 @@ void AplicarEntrada(const TEntradaFrame& e) {
 
 void PedirFase(int fase) {
   FaseActual = fase;
-  Destino = 6;
+  Destino = kDestinoFase;
   CerrarTelon(true);
 }
 

@@ -8,6 +8,7 @@
 #include "app/logotipo.h"
 #include "app/opciones.h"
 #include "app/pantallas.h"
+#include "catalogo/ranuras.h"
 #include "engine/azar.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
@@ -46,11 +47,11 @@ void IniciarJuego() {
   IniciarSesion();  // also clears the title's two code flags
   IniciarEnemigos();
   if (Sonido) {
-    Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
-    Sonido->TocarMusica(1);
+    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\presentacion.dat");
+    Sonido->TocarMusica(kMusicaPrincipal);
   }
   if (Raton) Raton->Situar(320, 200);
-  if (Sonido) Sonido->AplicarVolumen();
+  if (Sonido) Sonido->AplicarVolumen(Volumen);
 }
 
 void FinalizarJuego() {

@@ -1,6 +1,7 @@
 #include "app/logotipo.h"
 
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
 #include "engine/archivos.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
@@ -34,7 +35,7 @@ void ActualizarLogo() {
                        (Joystick && (Joystick->Botones[0] || Joystick->Botones[1]));
   if (!pulsado && Ticks() - TicksLogo <= kDuracionLogo) return;
   // Without a sound fade: the title music started at start-up plays on into the title.
-  Destino = 1;
+  Destino = kDestinoTitulo;
   CerrarTelon(false);
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/numeros.h"
 #include "engine/archivos.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
@@ -34,10 +36,6 @@ constexpr TZona kVentana{145, 220, 274, 335};
 constexpr TZona kEspanol{370, 350, 478, 465};
 constexpr TZona kIngles{145, 350, 274, 465};
 
-int Redondear(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
-
 // Sprites die with the GL context, so they are freed before the switch and rebuilt after it.
 // A mode that cannot be set leaves the previous one.
 void CambiarModo(bool completa) {
@@ -52,7 +50,7 @@ void Volver() {
   TicksClick = Ticks();
   GuardarConfiguracion();
   SonidoClick();
-  Destino = 3;
+  Destino = kDestinoTituloDesdeOpciones;
   CerrarTelon(false);
 }
 
@@ -68,7 +66,7 @@ bool Clicks() {
   if (kBarraVolumen.Contiene(x, y)) {
     // TicksClick stays: dragging along the bar keeps changing the volume.
     Volumen = (x - 210) / 25;
-    if (Sonido) Sonido->AplicarVolumen();
+    if (Sonido) Sonido->AplicarVolumen(Volumen);
   }
   if (kVolver.Contiene(x, y)) Volver();
   if (kCompleta.Contiene(x, y) && !PantallaCompleta) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "catalogo/destinos.h"
+
 enum CodigoPantalla : int {
   kPantallaLogo = 0,
   kPantallaTitulo = 1,
@@ -17,7 +19,7 @@ enum CodigoPantalla : int {
 };
 
 extern int PantallaActual;
-extern int Destino;  // transition target 0..14, set just before CerrarTelon
+extern int Destino;  // transition target (CodigoDestino), set just before CerrarTelon
 extern bool Cerrando;
 extern bool Abriendo;
 extern double PosTelon;  // pixels: -640 hidden left, 0 covering, 640 or more hidden right

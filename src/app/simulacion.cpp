@@ -1,7 +1,5 @@
 #include "app/simulacion.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +10,8 @@
 #include "app/configuracion.h"
 #include "app/juego.h"
 #include "app/pantallas.h"
+#include "app/programa.h"
 #include "engine/plataforma.h"
-#include "engine/programa.h"
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"

@@ -149,9 +149,9 @@ void Transicion14() {
 }  // namespace
 
 void EjecutarTransicion(int destino) {
-  static void (*const kTabla[15])() = {Transicion0,  Transicion1,  Transicion2,  Transicion3,
-                                       Transicion4,  Transicion5,  Transicion6,  Transicion7,
-                                       Transicion8,  Transicion9,  Transicion10, Transicion11,
-                                       Transicion12, Transicion13, Transicion14};
-  if (destino >= 0 && destino < 15) kTabla[destino]();
+  static void (*const kTabla[kNumDestinos])() = {
+      Transicion0,  Transicion1,  Transicion2,  Transicion3,  Transicion4,
+      Transicion5,  Transicion6,  Transicion7,  Transicion8,  Transicion9,
+      Transicion10, Transicion11, Transicion12, Transicion13, Transicion14};
+  if (destino >= 0 && destino < kNumDestinos) kTabla[destino]();
 }

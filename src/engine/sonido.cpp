@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/configuracion.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
@@ -156,11 +155,11 @@ void TControlSonido::LiberarTodo() {
   LiberarEfectos();
 }
 
-void TControlSonido::AplicarVolumen() {
+void TControlSonido::AplicarVolumen(int volumen) {
   if (!Activo) return;
   // Wide enough for any setting: a huge VOLUMEN caps at the mixer's top like any other above 8.
   VolumenMusica = static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{Volumen} * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME));
+      std::clamp<std::int64_t>(std::int64_t{volumen} * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME));
   Mix_VolumeMusic(VolumenMusica);
   VolumenEfectos = std::min(VolumenMusica + 30, MIX_MAX_VOLUME);
   Mix_Volume(-1, VolumenEfectos);

@@ -3,11 +3,10 @@
 // Owns the slots, VolumenMusica and VolumenEfectos, and a record of what it did (for tests).
 #pragma once
 
-#include <SDL_rwops.h>
-
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
@@ -49,8 +48,8 @@ class TControlSonido {
   void LiberarMusicas();
   void LiberarEfectos();
   void LiberarTodo();  // music slots first, then effect slots
-  // Volumen 0..8 to mixer volumes: music Volumen*128/9, effects 30 more, at most 128.
-  void AplicarVolumen();
+  // The settings' volume 0..8 to mixer volumes: music volumen*128/9, effects 30 more, at most 128.
+  void AplicarVolumen(int volumen);
 
   // The direct mixer calls the screens make.
   void FundirMusica(int ms);              // fade the music out

@@ -3,10 +3,10 @@
 // shared cursor sprite, which the screen showing a pointer creates and frees.
 #pragma once
 
-#include <SDL_rwops.h>
-#include <SDL_surface.h>
-
 #include <string>
+
+struct SDL_RWops;
+struct SDL_Surface;
 
 // A corner of a texture's quad: x, y in pixels from the quad's top-left (y down), z a depth
 // offset, u, v across and down the texture (v 0 = top row).

@@ -56,7 +56,8 @@ bool* Bandera(TTeclado& t, SDL_Keycode k) {
 
 void TTeclado::ProcesarEventos() {
   SDL_PumpEvents();
-  while (SDL_PollEvent(&Evento)) Procesar(Evento);
+  SDL_Event evento;
+  while (SDL_PollEvent(&evento)) Procesar(evento);
   ComprobarSalida();
 }
 

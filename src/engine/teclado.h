@@ -2,7 +2,7 @@
 // only this object reads. Alive from start-up to shutdown; flags persist across screens.
 #pragma once
 
-#include <SDL_events.h>
+union SDL_Event;
 
 class TTeclado {
  public:
@@ -25,7 +25,6 @@ class TTeclado {
   // Set by F11 or Alt+Enter; the program body switches full screen and clears it.
   bool CambiarPantallaCompleta = false;
   bool CierrePedido = false;  // the window manager asked the window to close
-  SDL_Event Evento{};
 };
 
 extern TTeclado* Teclado;

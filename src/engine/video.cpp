@@ -3,10 +3,12 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_syswm.h>
 
 #include <algorithm>
 
+#include "engine/archivos.h"
 #include "engine/grabadora.h"
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
@@ -295,8 +297,22 @@ bool CambiarModoVideo(bool completa) {
   return true;
 }
 
-void PonerIconoVentana(SDL_Surface* icono) {
-  if (ventana && icono) SDL_SetWindowIcon(ventana, icono);
+void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho, int alto) {
+  if (!ventana) return;
+  auto zip = AbrirArchivo(archivo);
+  const TFlujoMemoria& png = ExtraerFichero(*zip, miembro);
+  SDL_Surface* hoja =
+      IMG_Load_RW(SDL_RWFromConstMem(png.Datos.data(), static_cast<int>(png.Datos.size())), 1);
+  SDL_Surface* icono = SDL_CreateRGBSurfaceWithFormat(0, ancho, alto, 32, SDL_PIXELFORMAT_RGBA32);
+  if (hoja && icono) {
+    SDL_SetColorKey(hoja, SDL_TRUE, SDL_MapRGB(hoja->format, 255, 0, 255));
+    SDL_SetSurfaceBlendMode(hoja, SDL_BLENDMODE_NONE);
+    SDL_Rect celda{0, 0, ancho, alto};
+    SDL_BlitSurface(hoja, &celda, icono, nullptr);
+    SDL_SetWindowIcon(ventana, icono);
+  }
+  SDL_FreeSurface(icono);
+  SDL_FreeSurface(hoja);
 }
 
 SDL_Window* VentanaJuego() {

@@ -8,7 +8,6 @@
 #include <string>
 
 struct SDL_Window;
-struct SDL_Surface;
 
 extern bool Jugar;                  // set by the launcher's Play button
 extern std::string RutaEjecutable;  // game data folder (CarpetaDatos), ending with a separator
@@ -32,7 +31,9 @@ void IniciarVideoGrabado();
 // Switches between window and desktop full screen at once; false (mode unchanged) on failure.
 bool CambiarModoVideo(bool completa);
 
-void PonerIconoVentana(SDL_Surface* icono);
+// The window's icon: the top-left ancho x alto cell of a picture in a game archive (magenta is
+// transparent). Nothing happens when there is no window or the picture cannot be read.
+void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho, int alto);
 
 SDL_Window* VentanaJuego();
 // Window pixels to 640 x 480 picture pixels (clamped to the picture) and back.

@@ -5,6 +5,9 @@
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "app/configuracion.h"
+#include "catalogo/codigos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
@@ -28,7 +31,7 @@ void DibujarEn(TSprite* s, int x, int y) {
 // One pop-up: its symbol slides in, rests, slides out, then hides; its count stands left of it.
 struct TMovimientoMarcador {
   int Fila;
-  int Entra;      // pixels per frame while less than 1 s old
+  int Entra;  // pixels per frame while less than 1 s old
   int LimiteEntrada;
   int LimiteSalida;
 };
@@ -73,7 +76,7 @@ void DibujarJuego() {
   DibujarCoco();
   DibujarEstrellas();
   if (Heroe->Estado == HeroeEnPuerta && SpriteTobolinoesMini) {
-    SpriteTobolinoesMini->Y = static_cast<int>(std::nearbyint(SpriteTobolinoesMini->YReal));
+    SpriteTobolinoesMini->Y = Redondear(SpriteTobolinoesMini->YReal);
     if (SpriteTobolinoesMini->Visible) SpriteTobolinoesMini->Dibujar();
   }
   if (EnPausa) DibujarPausa();
@@ -91,12 +94,14 @@ void DibujarRejilla() {
           DibujarEn(SpritePiezas, x, y);
         }
         const int o = Rejilla[s].CapaObjetos[c][r];
-        if (o == 3) DibujarLlave(x, y);
-        if (((o >= 4 && o <= 12) || (o >= 73 && o <= 77)) && SpriteObjetos) {
+        if (o == kObjetoLlave) DibujarLlave(x, y);
+        if (((o >= kObjetoFresa && o <= kObjetoPuertaAbiertaAbajoDerecha) ||
+             (o >= kObjetoCoco && o <= kObjetoReloj)) &&
+            SpriteObjetos) {
           SpriteObjetos->FrameY = o;
           DibujarEn(SpriteObjetos, x, y);
         }
-        if (o == 6) DibujarAyuda(x, y);
+        if (o == kObjetoJaula) DibujarAyuda(x, y);
       }
 }
 
@@ -120,7 +125,7 @@ void DibujarAyuda(int x, int y) {
   if (EnPausa || !ayuda) return;
   if (!ayuda->Visible && Ticks() - UltimaAyuda > 4000) {
     ayuda->Visible = true;
-    if (Sonido) Sonido->TocarEfecto(5);
+    if (Sonido) Sonido->TocarEfecto(kEfectoAyuda);
     UltimaAyuda = Ticks();
   }
   if (ayuda->Visible) {
@@ -193,18 +198,20 @@ void DibujarEstrellas() {
   }
   for (int i = 1; i <= 8; ++i) {
     const double a = i * 0.8 + Estrellas.Angulo;
-    DibujarEn(SpriteEstrella,
-              static_cast<int>(std::nearbyint(std::cos(a) * Estrellas.Radio + Estrellas.CentroX + Camara)),
-              static_cast<int>(std::nearbyint(std::sin(a) * Estrellas.Radio + Estrellas.CentroY)));
+    DibujarEn(SpriteEstrella, Redondear(std::cos(a) * Estrellas.Radio + Estrellas.CentroX + Camara),
+              Redondear(std::sin(a) * Estrellas.Radio + Estrellas.CentroY));
   }
 }
 
 void DibujarCoco() {
   if (!Coco.Cayendo) return;
-  DibujarEn(SpriteCoco, static_cast<int>(Coco.X) + Camara, static_cast<int>(Coco.Y));
+  DibujarEn(SpriteEspecie[kEspecieCoco], static_cast<int>(Coco.X) + Camara,
+            static_cast<int>(Coco.Y));
   Coco.Y += Coco.Velocidad;
   if (Coco.Velocidad < 10) Coco.Velocidad += 1;
   if (Coco.Y > 480) Coco.Cayendo = false;
 }
 
-void DibujarTiempoCongelacion() { DibujarNumero(280, 430, Heroe->TiempoCongelacion / 100); }
+void DibujarTiempoCongelacion() {
+  DibujarNumero(280, 430, Heroe->TiempoCongelacion / 100);
+}

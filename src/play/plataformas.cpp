@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "actors/heroe.h"
+#include "catalogo/codigos.h"
+#include "catalogo/numeros.h"
 #include "engine/sprite.h"
 #include "play/mundos.h"
 #include "play/rejilla.h"
@@ -12,14 +14,10 @@ TPlataforma* Plataformas[kMaxPlataformas + 1] = {};
 int NumPlataformas = 0;
 
 namespace {
-int Redondear(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
-
 // A turn marker in the platform's own screen; cells outside the grid hold none.
 bool HayMarca(int pantalla, int columna, int fila) {
   return columna >= 1 && columna <= 16 && fila >= 1 && fila <= 12 && pantalla >= 1 &&
-         pantalla <= NumPantallas && Rejilla[pantalla].CapaObjetos[columna][fila] == 13;
+         pantalla <= NumPantallas && Rejilla[pantalla].CapaObjetos[columna][fila] == kObjetoGiro;
 }
 
 // Ground (of either list) under one of the carried heroine's feet.
@@ -109,8 +107,8 @@ void CrearPlataformas(int pantalla) {
   for (int r = 1; r <= 12; ++r)
     for (int c = 1; c <= 16; ++c) {
       const int codigo = Rejilla[pantalla].CapaObjetos[c][r];
-      if (codigo < 64 || codigo > 71 || NumPlataformas >= kMaxPlataformas) continue;
-      const TLetra& l = kLetras[codigo - 64];
+      if (!EsObjetoPlataforma(codigo) || NumPlataformas >= kMaxPlataformas) continue;
+      const TLetra& l = kLetras[codigo - kPrimeraPlataforma];
       auto* p = new TPlataforma(l.Ancho);
       Plataformas[++NumPlataformas] = p;
       p->Indice = NumPlataformas;
@@ -122,6 +120,21 @@ void CrearPlataformas(int pantalla) {
       p->VelocidadY = l.Horizontal ? 0.0 : 2.0;
       p->Retroceso = l.Retroceso;
     }
+}
+
+std::vector<TPlataforma> CopiarPlataformas() {
+  std::vector<TPlataforma> copia;
+  for (int i = 1; i <= NumPlataformas; ++i) copia.push_back(*Plataformas[i]);
+  return copia;
+}
+
+void RestaurarPlataformas(const std::vector<TPlataforma>& copia) {
+  if (static_cast<std::size_t>(NumPlataformas) != copia.size()) {
+    LiberarPlataformas();
+    for (const TPlataforma& p : copia) Plataformas[++NumPlataformas] = new TPlataforma(p);
+    return;
+  }
+  for (int i = 1; i <= NumPlataformas; ++i) *Plataformas[i] = copia[i - 1];
 }
 
 void LiberarPlataformas() {

@@ -5,8 +5,12 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
-#include "app/pantallas.h"
 #include "app/configuracion.h"
+#include "app/pantallas.h"
+#include "catalogo/codigos.h"
+#include "catalogo/destinos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
@@ -18,19 +22,9 @@
 #include "screens/intro.h"
 #include "screens/nodosmapa.h"
 
-int PantallaHeroina = 1;
-int Camara = 0;
-bool EnPausa = false;
-bool SaliendoDePausa = false;
-int VelocidadPausa = 0;
-std::uint32_t UltimoCambioPausa = 0;
-std::uint32_t InicioLlave = 0;
-int PuertaColumna = 0, PuertaFila = 0, PuertaX = 0;
+TSesion Sesion;
 int AmigoSiguiente = 0;
 bool FaseGanada = false;
-TMarcador MarcadorFresas, MarcadorVidas, MarcadorLlaves;
-TEstrellas Estrellas;
-TCocoCayendo Coco;
 bool TodasLasFases = false;
 bool VidasInfinitas = false;
 
@@ -41,9 +35,9 @@ void Efecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
 }
 
-int Redondear(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-int XDibujoHeroina() { return Heroe->Sprite ? Heroe->Sprite->X : Heroe->XEntera + Camara; }
+int XDibujoHeroina() {
+  return Heroe->Sprite ? Heroe->Sprite->X : Heroe->XEntera + Camara;
+}
 
 void CambiarPausa() {
   UltimoCambioPausa = Ticks();
@@ -58,7 +52,7 @@ void CambiarPausa() {
     SaliendoDePausa = false;
     if (Sonido) Sonido->PausarMusica();
   }
-  Efecto(19);
+  Efecto(kEfectoPausa);
 }
 
 void AbrirPuerta(int s, int c, int r) {
@@ -73,7 +67,7 @@ void AbrirPuerta(int s, int c, int r) {
   }
   if (++AmigoSiguiente > 5) AmigoSiguiente = 0;
   LanzarEstrellas(PuertaX, (r - 1) * 40 + 20);
-  Efecto(7);
+  Efecto(kEfectoEstrellas);
   Heroe->X = PuertaX + 20;
   Heroe->Y = (r - 1) * 40 - 10;
   Heroe->EntrarPuerta();
@@ -116,7 +110,7 @@ void ActualizarJuego() {
   if (Teclado->Escape && Heroe->Estado != HeroeMuriendo && Heroe->Estado != HeroeEnPuerta) {
     Heroe->Fresas -= Heroe->FresasNivel;
     FaseGanada = false;
-    Destino = 7;
+    Destino = kDestinoMapaDesdeFase;
     CerrarTelon(true);
   }
 }
@@ -130,8 +124,8 @@ void RecogerObjetos() {
   std::uint8_t& objeto = Rejilla[s].CapaObjetos[c][r];
   const int cx = (s - 1) * 640 + (c - 1) * 40 + 20, cy = (r - 1) * 40 + 20;
   switch (objeto) {
-    case 3:
-      objeto = 0;
+    case kObjetoLlave:
+      objeto = kObjetoVacio;
       Heroe->TieneLlave = true;
       LanzarEstrellas(cx, cy);
       Heroe->Llaves += 1;
@@ -139,46 +133,46 @@ void RecogerObjetos() {
       AnotarRecogido(s, c, r);
       Heroe->Estado = HeroeConLlave;
       InicioLlave = Ticks();
-      Efecto(3);
+      Efecto(kEfectoLlave);
       break;
-    case 4:
-      objeto = 0;
+    case kObjetoFresa:
+      objeto = kObjetoVacio;
       Heroe->Fresas += 1;
       Heroe->FresasNivel += 1;
       AnotarRecogido(s, c, r);
       LanzarEstrellas(cx, cy);
-      Efecto(6);
+      Efecto(kEfectoFresa);
       if (Heroe->Fresas == 50) {
         Heroe->Fresas = 0;
         if (Heroe->Vidas < 99) Heroe->Vidas += 1;
         MostrarMarcadorVidas();
-        Efecto(8);
+        Efecto(kEfectoVidaExtra);
       }
       MostrarMarcadorFresas();
       break;
-    case 74:
-      objeto = 0;
+    case kObjetoEscudo:
+      objeto = kObjetoVacio;
       Heroe->Escudo = true;
       Heroe->EscudoAcabando = false;
       AnotarRecogido(s, c, r);
       LanzarEstrellas(cx, cy);
-      Efecto(6);
+      Efecto(kEfectoFresa);
       break;
-    case 77:
-      objeto = 0;
+    case kObjetoReloj:
+      objeto = kObjetoVacio;
       Heroe->Congelacion = true;
       Heroe->TiempoCongelacion = 1000;
       AnotarRecogido(s, c, r);
       LanzarEstrellas(cx, cy);
-      Efecto(6);
+      Efecto(kEfectoFresa);
       break;
-    case 73:
-      objeto = 0;
+    case kObjetoCoco:
+      objeto = kObjetoVacio;
       AnotarRecogido(s, c, r);
       LanzarEstrellas(cx, cy);
       SoltarCoco((s - 1) * 640 + (c - 1) * 40, (r - 1) * 40);
       break;
-    case 8:
+    case kObjetoPuerta:
       if (Heroe->TieneLlave) AbrirPuerta(s, c, r);
       break;
     default:

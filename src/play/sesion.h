@@ -1,6 +1,7 @@
 // The level session: the play screen's update from the start of a level to its end (pause,
-// pickups, the door, the camera, Escape), and the level-wide state the play modules share. Lives
-// for the whole run; a level load rewrites what the level owns.
+// pickups, the door, the camera, Escape), and the level-wide state the play modules share. Owns
+// Sesion, what a level visit changes (rewritten by each level load), and a few flags that live
+// for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -22,19 +23,41 @@ struct TCocoCayendo {
   double X = 0, Y = 0, Velocidad = 0;  // level point, pixels per frame
 };
 
-extern int PantallaHeroina;  // 1-based screen the heroine is in
-extern int Camara;           // 0 or negative: screen x = level x + Camara
-extern bool EnPausa;
-extern bool SaliendoDePausa;
-extern int VelocidadPausa;  // pixels per frame
-extern std::uint32_t UltimoCambioPausa;
-extern std::uint32_t InicioLlave;
-extern int PuertaColumna, PuertaFila, PuertaX;
+// What a level visit changes frame by frame, as one value: a level load sets it, and the level
+// checker copies and restores it whole. The names below are its fields.
+struct TSesion {
+  int PantallaHeroina = 1;  // 1-based screen the heroine is in
+  int Camara = 0;           // 0 or negative: screen x = level x + Camara
+  bool EnPausa = false;
+  bool SaliendoDePausa = false;
+  int VelocidadPausa = 0;  // pixels per frame
+  std::uint32_t UltimoCambioPausa = 0;
+  std::uint32_t InicioLlave = 0;
+  int PuertaColumna = 0, PuertaFila = 0, PuertaX = 0;
+  TMarcador MarcadorFresas, MarcadorVidas, MarcadorLlaves;
+  TEstrellas Estrellas;
+  TCocoCayendo Coco;
+};
+extern TSesion Sesion;
+inline int& PantallaHeroina = Sesion.PantallaHeroina;
+inline int& Camara = Sesion.Camara;
+inline bool& EnPausa = Sesion.EnPausa;
+inline bool& SaliendoDePausa = Sesion.SaliendoDePausa;
+inline int& VelocidadPausa = Sesion.VelocidadPausa;
+inline std::uint32_t& UltimoCambioPausa = Sesion.UltimoCambioPausa;
+inline std::uint32_t& InicioLlave = Sesion.InicioLlave;
+inline int& PuertaColumna = Sesion.PuertaColumna;
+inline int& PuertaFila = Sesion.PuertaFila;
+inline int& PuertaX = Sesion.PuertaX;
+inline TMarcador& MarcadorFresas = Sesion.MarcadorFresas;
+inline TMarcador& MarcadorVidas = Sesion.MarcadorVidas;
+inline TMarcador& MarcadorLlaves = Sesion.MarcadorLlaves;
+inline TEstrellas& Estrellas = Sesion.Estrellas;
+inline TCocoCayendo& Coco = Sesion.Coco;
+
+// For the whole run: the next friend rescued, and whether the last level was won.
 extern int AmigoSiguiente;  // 0..5
 extern bool FaseGanada;
-extern TMarcador MarcadorFresas, MarcadorVidas, MarcadorLlaves;
-extern TEstrellas Estrellas;
-extern TCocoCayendo Coco;
 // The title's codes: every level selectable; lives never lost.
 extern bool TodasLasFases;
 extern bool VidasInfinitas;

@@ -3,6 +3,7 @@
 #include "engine/archivos.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
+#include "play/mundos.h"
 
 TAmigo Amigos[kNumAmigos + 1];
 std::uint32_t TicksInicio = 0;
@@ -53,10 +54,5 @@ void DibujarAmigos(TSprite* sprite) {
 }
 
 TSprite* CargarSpriteAmigos(TArchivo& archivo) {
-  TSprite* s = new TSprite("TobolinoesMini", true, 204, 288, 51, 48);
-  CargarImagen(archivo, "tobolinoes_mini.png", s, true, 51, 48);
-  s->AgregarTextura(0, 0, 256, 256, 0, 0, 204, 240);
-  s->AgregarTextura(0, 240, 256, 128, 0, 0, 204, 95);
-  s->LiberarImagen();
-  return s;
+  return CargarSpriteJuego(archivo, "tobolinoes_mini.png");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
@@ -19,9 +21,6 @@ namespace {
 constexpr double kPasoZoom = 0.1;        // per frame
 constexpr double kPasoZoomJugar = 0.08;  // per frame
 
-int Redondear(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
 }  // namespace
 
 bool Dentro(int x, int y, int x1, int y1, int x2, int y2) {
@@ -37,7 +36,7 @@ bool EsperaClickCumplida(std::uint32_t espera) {
 }
 
 void SonidoClick() {
-  if (Sonido) Sonido->TocarEfecto(12);
+  if (Sonido) Sonido->TocarEfecto(kEfectoClick);
 }
 
 bool PasoZoom(double& zoom, bool dentro, double& posicion) {

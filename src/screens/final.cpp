@@ -3,6 +3,8 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
 #include "engine/joystick.h"
@@ -75,12 +77,7 @@ void CargarFinal() {
   Carteles->AgregarTextura(256, 237, 256, 128, 256, 0, 256, 79);
   Carteles->AgregarTextura(512, 237, 64, 128, 512, 0, 256, 79);
   Carteles->LiberarImagen();
-  TSprite*& heroina = Heroe->Sprite;
-  heroina = new TSprite("Tobolino", true, 335, 240, 67, 60);
-  CargarImagen(*archivo, "tobolino.png", heroina, true, 67, 60);
-  heroina->AgregarTextura(0, 0, 256, 256, 0, 0, 256, 240);
-  heroina->AgregarTextura(201, 0, 256, 256, 0, 0, 134, 240);
-  heroina->LiberarImagen();
+  Heroe->Sprite = CargarSpriteJuego(*archivo, "tobolino.png");
 }
 
 void LiberarFinal() {
@@ -108,8 +105,8 @@ void IniciarFinal() {
   }
   SituarHeroina();
   if (Sonido) {
-    Sonido->CargarMusica(2, RutaEjecutable + "msc\\final.dat");
-    Sonido->TocarMusica(2);
+    Sonido->CargarMusica(kMusicaEscena, RutaEjecutable + "msc\\final.dat");
+    Sonido->TocarMusica(kMusicaEscena);
   }
   AbrirTelon();
   YCartel = -200.0;
@@ -123,7 +120,7 @@ void ActualizarFinal() {
   if (t > 1500) CaerCartel();
   if (t > 5000) Caminar();
   if (t > 10000) {
-    Destino = 14;
+    Destino = kDestinoFinal2;
     CerrarTelon(false);
   }
 }
@@ -171,7 +168,7 @@ void ActualizarFinal2() {
   }
   if (t > 5000 && (Teclado->Espacio || Teclado->Intro || Teclado->Escape || Joystick->Botones[0] ||
                    Joystick->Botones[1])) {
-    Destino = 13;
+    Destino = kDestinoTituloDesdeFinal;
     CerrarTelon(true);
   }
 }

@@ -1,6 +1,8 @@
 #include "screens/gameover.h"
 
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
@@ -20,8 +22,8 @@ void IniciarGameOver() {
   CargarGameOver();
   PantallaActual = kPantallaGameOver;
   if (Sonido) {
-    Sonido->CargarMusica(1, RutaEjecutable + "msc\\gameover.dat");
-    Sonido->TocarMusica(1);
+    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\gameover.dat");
+    Sonido->TocarMusica(kMusicaPrincipal);
   }
   AbrirTelon();
   TicksGameOver = Ticks();
@@ -42,7 +44,7 @@ void LiberarGameOver() {
 void ActualizarGameOver() {
   if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1] ||
       Ticks() - TicksGameOver > kDuracion) {
-    Destino = 9;
+    Destino = kDestinoTituloDesdeGameOver;
     CerrarTelon(true);
   }
 }

@@ -2,6 +2,9 @@
 
 #include "actors/heroe.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/especies.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
 #include "engine/joystick.h"
@@ -38,27 +41,26 @@ void PasoVillano(int desplazamiento) {
 
 void Terminar() {
   if (Sonido) Sonido->FundirEfectos(500);
-  Destino = 10;
+  Destino = kDestinoFinIntro;
   CerrarTelon(true);
 }
 }  // namespace
 
 void CargarIntro() {
   auto archivo = AbrirArchivo("gfcs\\intro.gfcs");
-  TSprite*& heroina = Heroe->Sprite;
-  heroina = new TSprite("Tobolino", true, 335, 240, 67, 60);
-  CargarImagen(*archivo, "tobolino.png", heroina, true, 67, 60);
-  heroina->AgregarTextura(0, 0, 256, 256, 0, 0, 256, 240);
-  heroina->AgregarTextura(201, 0, 256, 256, 0, 0, 134, 240);
-  heroina->LiberarImagen();
+  Heroe->Sprite = CargarSpriteJuego(*archivo, "tobolino.png");
   Amiguitos = CargarSpriteAmigos(*archivo);
-  SpriteIdea = new TSprite("IdeaGrumbolt", false, 170, 111, 0, 0);
+  const THoja& idea = Hoja("idea_grumbolt.png");
+  SpriteIdea = new TSprite("IdeaGrumbolt", false, idea.Ancho, idea.Alto, 0, 0);
   CargarImagen(*archivo, "idea_grumbolt.png", SpriteIdea, false, 0, 0);
   SpriteIdea->AgregarTextura(0, 0, 256, 128, 0, 0, 170, 111);
   SpriteIdea->LiberarImagen();
   // One texture per cell, so the script picks his picture by texture number.
-  SpriteVillano = new TSprite("SprGrumbolt", false, 611, 577, 122, 144);
-  CargarImagen(*archivo, "grumbolt.png", SpriteVillano, true, 122, 144);
+  const THoja& villano = kEspecies[kEspecieGrumbolt].Hoja();
+  SpriteVillano = new TSprite("SprGrumbolt", false, villano.Ancho, villano.Alto, villano.AnchoFrame,
+                              villano.AltoFrame);
+  CargarImagen(*archivo, std::string(villano.Miembro), SpriteVillano, true, villano.AnchoFrame,
+               villano.AltoFrame);
   for (int i = 0; i <= 3; ++i)
     for (int j = 0; j <= 4; ++j)
       SpriteVillano->AgregarTextura(122 * j, 144 * i, 128, 256, 0, 0, 122, 144);
@@ -68,8 +70,8 @@ void CargarIntro() {
 void CargarSonidosIntro() {
   if (!Sonido || !Sonido->Activo) return;
   auto archivo = AbrirArchivo("msc\\sonidosintro.dat");
-  CargarEfecto(*archivo, "grumbolt_riendo.wav", 14);
-  CargarEfecto(*archivo, "capturar.wav", 15);
+  CargarEfecto(*archivo, "grumbolt_riendo.wav", kEfectoRisa);
+  CargarEfecto(*archivo, "capturar.wav", kEfectoCaptura);
 }
 
 void IniciarIntro() {
@@ -102,11 +104,11 @@ void IniciarIntro() {
   Heroe->Sprite->FrameY = 0;
   AbrirTelon();
   if (Sonido) {
-    Sonido->CargarMusica(2, RutaEjecutable + "msc\\intro.dat");
-    Sonido->TocarMusica(2);
+    Sonido->CargarMusica(kMusicaEscena, RutaEjecutable + "msc\\intro.dat");
+    Sonido->TocarMusica(kMusicaEscena);
   }
   CargarSonidosIntro();
-  Efecto(13);
+  Efecto(kEfectoAmigos);
 }
 
 void LiberarIntro() {
@@ -118,14 +120,14 @@ void LiberarIntro() {
 
 void ActualizarIntro() {
   const std::uint32_t t = Ticks() - TicksInicio;
-  if (t > 500 && t < 550) Efecto(13);
+  if (t > 500 && t < 550) Efecto(kEfectoAmigos);
   if (t > 23000) {
     Terminar();
     return;
   }
-  if (t >= 13500 && t <= 13600 && Sonido && Sonido->Activo && !Sonido->Musicas[3]) {
-    Sonido->CargarMusica(3, RutaEjecutable + "msc\\intro2.dat");
-    Sonido->TocarMusica(3);
+  if (t >= 13500 && t <= 13600 && Sonido && Sonido->Activo && !Sonido->Musicas[kMusicaIntro2]) {
+    Sonido->CargarMusica(kMusicaIntro2, RutaEjecutable + "msc\\intro2.dat");
+    Sonido->TocarMusica(kMusicaIntro2);
   }
   TSprite& heroina = *Heroe->Sprite;
   if (t > 14000) {
@@ -150,7 +152,7 @@ void ActualizarIntro() {
       PasoVillano(6);
     } else if (t > 5000 && t < 8000) {
       SpriteVillano->TexturaElegida = 16;
-      if (t > 5000 && t < 5050) Efecto(14);
+      if (t > 5000 && t < 5050) Efecto(kEfectoRisa);
       SpriteIdea->Visible = true;
     }
   }
@@ -162,7 +164,7 @@ void ActualizarIntro() {
       for (int i = 1; i <= kNumAmigos; ++i)
         if (SpriteVillano->X <= static_cast<int>(Amigos[i].X) + 20 && Amigos[i].Visible) {
           Amigos[i].Visible = false;
-          Efecto(15);
+          Efecto(kEfectoCaptura);
         }
     }
   }

@@ -5,6 +5,9 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
@@ -34,10 +37,6 @@ constexpr std::uint32_t kParadaEnNodo = 100;  // ms standing on a node before wa
 constexpr double kLlegada = 3.0;              // pixels from the node that end a walk
 constexpr int kRadioNodo = 8;                 // pixels around a node's centre that a click hits
 constexpr int kMitadHeroe = 15;               // pixels from her corner to her centre
-
-int Redondear(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
 
 void ColocarEnNodo(int fase) {
   if (!HeroeMapa) return;
@@ -121,8 +120,8 @@ void IniciarMapa() {
   CargarMapa();
   ZoomIzquierdo = ZoomJugar = kZoomMinimo;
   if (Sonido && Sonido->Activo) {
-    Sonido->CargarMusica(1, RutaEjecutable + "msc\\mapa.dat");
-    Sonido->EntrarMusica(1, 1000);
+    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\mapa.dat");
+    Sonido->EntrarMusica(kMusicaPrincipal, 1000);
     CargarSonidosMapa();
   }
   AbrirTelon();
@@ -161,7 +160,7 @@ void CargarMapa() {
 void CargarSonidosMapa() {
   if (!Sonido || !Sonido->Activo) return;
   auto archivo = AbrirArchivo("msc\\sonidosmapa.dat");
-  CargarEfecto(*archivo, "click.wav", 12);
+  CargarEfecto(*archivo, "click.wav", kEfectoClick);
 }
 
 void LiberarMapa() {
@@ -199,11 +198,11 @@ void ApuntarNodo() {
 void ActualizarMapa() {
   if (Teclado->Escape) {
     TicksClick = Ticks();
-    Pedir(5);
+    Pedir(kDestinoTituloDesdeMapa);
     return;
   }
   if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1]) {
-    Pedir(6);
+    Pedir(kDestinoFase);
     return;
   }
   const bool parada = Ticks() - TicksLlegada > kParadaEnNodo;
@@ -221,13 +220,13 @@ void ActualizarMapa() {
     if (RatonEnJugar()) {
       TicksClick = Ticks();
       SonidoClick();
-      Pedir(6);
+      Pedir(kDestinoFase);
       return;
     }
     if (RatonDentro(5, 406, 92, 477)) {
       SonidoClick();
       TicksClick = Ticks();
-      Pedir(5);
+      Pedir(kDestinoTituloDesdeMapa);
       return;
     }
   }

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "app/pantallas.h"
+#include "catalogo/destinos.h"
+#include "catalogo/numeros.h"
+#include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
@@ -20,10 +23,6 @@ std::string UltimaTecla;
 
 namespace {
 constexpr std::uint32_t kEsperaClick = 100;  // ms between accepted clicks
-
-int Redondear(double v) {
-  return static_cast<int>(std::nearbyint(v));
-}
 
 bool RatonEnSalir() {
   return RatonDentro(5, 406, 92, 477);
@@ -54,23 +53,23 @@ void Clicks() {
   if (RatonEnSalir()) {
     TicksClick = Ticks();
     SonidoClick();
-    Pedir(0, true);
+    Pedir(kDestinoSalir, true);
   }
   if (RatonEnOpciones()) {
     TicksClick = Ticks();
     SonidoClick();
-    Pedir(2, false);
+    Pedir(kDestinoOpciones, false);
   }
   if (RatonEnJugar()) {
     TicksClick = Ticks();
     SonidoClick();
-    Pedir(4, true);
+    Pedir(kDestinoMapa, true);
   }
 }
 
 void AceptarClave(bool vidasInfinitas) {
   TodasLasFases = true;
-  if (Sonido) Sonido->TocarEfecto(8);
+  if (Sonido) Sonido->TocarEfecto(kEfectoVidaExtra);
   if (vidasInfinitas) VidasInfinitas = true;
   ClaveTecleada.clear();
 }
@@ -107,14 +106,14 @@ void CargarPresentacion() {
 void CargarSonidosPresentacion() {
   if (!Sonido || !Sonido->Activo) return;
   auto archivo = AbrirArchivo("msc\\sonidospresen.dat");
-  CargarEfecto(*archivo, "click.wav", 12);
-  CargarEfecto(*archivo, "vidaextra.wav", 8);
+  CargarEfecto(*archivo, "click.wav", kEfectoClick);
+  CargarEfecto(*archivo, "vidaextra.wav", kEfectoVidaExtra);
 }
 
 void TocarMusicaPresentacion() {
   if (!Sonido) return;
-  Sonido->CargarMusica(1, RutaEjecutable + "msc\\presentacion.dat");
-  Sonido->TocarMusica(1);
+  Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\presentacion.dat");
+  Sonido->TocarMusica(kMusicaPrincipal);
 }
 
 void LiberarPresentacion() {
@@ -128,18 +127,18 @@ void ActualizarPresentacion() {
   const bool jugar =
       Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1];
   if (jugar) {
-    Pedir(4, true);
+    Pedir(kDestinoMapa, true);
     return;
   }
   if (Teclado->Tabulador) {
-    Pedir(2, false);  // the title music goes on into the options
+    Pedir(kDestinoOpciones, false);  // the title music goes on into the options
     return;
   }
   LeerClave();
   if (Teclado->Escape) {
     TicksClick = Ticks();
     SonidoClick();
-    Pedir(0, true);
+    Pedir(kDestinoSalir, true);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
+#include "catalogo/codigos.h"
 #include "play/plataformas.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
@@ -115,7 +116,7 @@ std::uint64_t Clave(bool enemigos) {
 class TBusqueda {
  public:
   explicit TBusqueda(const TOpcionesBusqueda& o)
-      : opciones_(o), llave_(BuscarObjeto(3)), puerta_(BuscarObjeto(8)) {
+      : opciones_(o), llave_(BuscarObjeto(kObjetoLlave)), puerta_(BuscarObjeto(kObjetoPuerta)) {
     base_.Tomar();
     meta_ = o.XMeta >= 0 ? o.XMeta : puerta_.X;
     // A stretch that ends before the key is walked without it.

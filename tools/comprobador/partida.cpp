@@ -1,4 +1,6 @@
 #include "tools/comprobador/partida.h"
+#include "catalogo/codigos.h"
+#include "catalogo/destinos.h"
 
 #include "actors/heroe.h"
 #include "app/guion.h"
@@ -20,8 +22,6 @@ namespace {
 // update, the level load.
 constexpr int kMaxFramesArranque = 400;
 
-constexpr int kBurbuja = 74, kRelojArena = 77;
-
 bool enganchesCambiados = false;
 TEnganchesFase enganchesJuego{};
 bool conEnemigos = true, conAyudas = true;
@@ -30,7 +30,7 @@ void CrearActores(int pantalla) {
   if (!conAyudas)
     for (auto& columna : Rejilla[pantalla].CapaObjetos)
       for (std::uint8_t& o : columna)
-        if (o == kBurbuja || o == kRelojArena) o = 0;
+        if (o == kObjetoEscudo || o == kObjetoReloj) o = kObjetoVacio;
   if (conEnemigos)
     enganchesJuego.CrearActores(pantalla);
   else
@@ -84,7 +84,7 @@ int Reaparecer(int pantalla, int fila, bool llave) {
   Heroe->TieneLlave = llave;
   Heroe->Llaves = llave ? 1 : 0;
   NumRecogidos = 0;
-  Destino = 12;  // as the end of her death tumble asks
+  Destino = kDestinoReintentar;  // as the end of her death tumble asks
   CerrarTelon(true);
   AplicarEntrada({});
   for (int frame = 1; frame <= kMaxFramesArranque && !Salir; ++frame) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "catalogo/codigos.h"
 #include "play/rejilla.h"
 
 namespace {
-constexpr int kLlave = 3, kFresa = 4, kJaula = 6, kPuerta = 8, kJefe = 72;
 constexpr int kMaxMarcas = 10;  // start markers of a screen that count
 
 struct TCeldaObjeto {
@@ -42,7 +42,7 @@ void ComprobarMarcas(std::vector<std::string>& faltas) {
     for (int r = 1; r <= 12; ++r)
       for (int c = 1; c <= 16; ++c) {
         const int o = Rejilla[s].CapaObjetos[c][r];
-        if (o != 1 && o != 2) continue;
+        if (!EsMarcaInicio(o)) continue;
         ++marcas;
         if (!Suelo(Pieza(s, c, r + 1)))
           faltas.push_back("the start marker at " + Celda(s, c, r) + " has no ground under it");
@@ -58,7 +58,7 @@ void ComprobarMarcas(std::vector<std::string>& faltas) {
 }
 
 void ComprobarPuerta(std::vector<std::string>& faltas) {
-  const std::vector<TCeldaObjeto> puertas = Buscar(kPuerta);
+  const std::vector<TCeldaObjeto> puertas = Buscar(kObjetoPuerta);
   if (puertas.size() != 1) {
     faltas.push_back("the level has " + std::to_string(puertas.size()) + " doors, not one");
     return;
@@ -72,18 +72,18 @@ void ComprobarPuerta(std::vector<std::string>& faltas) {
   for (const auto& [dc, dr] : {std::pair{-1, -1}, {0, -1}, {-1, 0}}) {
     const int o = Rejilla[s].CapaObjetos[c + dc][r + dr];
     const int p = Pieza(s, c + dc, r + dr);
-    if (o != 0 || Suelo(p))
+    if (o != kObjetoVacio || Suelo(p))
       faltas.push_back("the open door's picture would cover " + Celda(s, c + dc, r + dr));
   }
   bool jaula = false;
-  for (const TCeldaObjeto& j : Buscar(kJaula)) jaula = jaula || j.Pantalla == s;
+  for (const TCeldaObjeto& j : Buscar(kObjetoJaula)) jaula = jaula || j.Pantalla == s;
   if (!jaula) faltas.push_back("no friend's cage on the door's screen");
 }
 }  // namespace
 
 std::vector<std::string> FaltasDelNivel() {
   std::vector<std::string> faltas;
-  if (const std::size_t n = Buscar(kLlave).size(); n != 1)
+  if (const std::size_t n = Buscar(kObjetoLlave).size(); n != 1)
     faltas.push_back("the level has " + std::to_string(n) + " keys, not one");
   ComprobarPuerta(faltas);
   ComprobarMarcas(faltas);
@@ -91,16 +91,16 @@ std::vector<std::string> FaltasDelNivel() {
 }
 
 TResumenNivel ResumirNivel() {
-  return {NumPantallas, static_cast<int>(Buscar(kFresa).size())};
+  return {NumPantallas, static_cast<int>(Buscar(kObjetoFresa).size())};
 }
 
 bool TieneJefe() {
-  return !Buscar(kJefe).empty();
+  return !Buscar(kObjetoGrumbolt).empty();
 }
 
 std::vector<TMarcaInicio> MarcasDeInicio() {
   std::vector<TMarcaInicio> marcas;
-  for (const int codigo : {1, 2})
+  for (const int codigo : {kObjetoInicioDerecha, kObjetoInicioIzquierda})
     for (const TCeldaObjeto& m : Buscar(codigo)) marcas.push_back({m.Pantalla, m.Columna, m.Fila});
   std::sort(marcas.begin(), marcas.end(), [](const TMarcaInicio& a, const TMarcaInicio& b) {
     return std::tie(a.Pantalla, a.Fila, a.Columna) < std::tie(b.Pantalla, b.Fila, b.Columna);

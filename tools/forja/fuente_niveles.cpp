@@ -5,114 +5,42 @@
 #include <cstdio>
 #include <optional>
 
+#include "actors/enemigos.h"
+#include "catalogo/codigos.h"
+#include "catalogo/especies.h"
 #include "play/mundos.h"
+#include "play/plataformas.h"
 #include "play/rejilla.h"
 
 namespace {
-constexpr int kColumnas = 16, kFilas = 12;
-constexpr int kMaxFase = 33, kMaxPantallas = 50, kMaxCodigosLista = 50;
-constexpr int kMaxEnemigos = 50, kMaxPlataformas = 50;
-constexpr std::uint8_t kCodigoPuerta = 8;
+constexpr int kMaxFase = 33, kMaxCodigosLista = kMaxPiezasLista;
 constexpr std::size_t kBytesTexto = 30;
 
 struct TObjeto {
   char Caracter;
   std::uint8_t Codigo;
-  const char* Especie;  // sprite of a creature, which the level's world must load
 };
 // Lower case creatures start forwards (right, or down), upper case backwards (left, or up).
 constexpr TObjeto kObjetos[] = {
-    {'.', 0, nullptr},
-    {'>', 1, nullptr},
-    {'<', 2, nullptr},
-    {'$', 3, nullptr},
-    {'*', 4, nullptr},
-    {',', 5, nullptr},
-    {'?', 6, nullptr},
-    {';', 7, nullptr},
-    {'#', 8, nullptr},
-    {'{', 9, nullptr},
-    {'}', 10, nullptr},
-    {'[', 11, nullptr},
-    {']', 12, nullptr},
-    {'|', 13, nullptr},
+    {'.', 0},  {'>', 1},  {'<', 2},  {'$', 3},  {'*', 4},  {',', 5},  {'?', 6},  {';', 7},
+    {'#', 8},  {'{', 9},  {'}', 10}, {'[', 11}, {']', 12}, {'|', 13},
 
-    {'r', 14, "RatonMarron"},
-    {'R', 15, "RatonMarron"},
-    {'a', 16, "AvispaAmarilla"},
-    {'A', 17, "AvispaAmarilla"},
-    {'Y', 18, "AvispaAmarilla"},
-    {'y', 19, "AvispaAmarilla"},
-    {'k', 20, "Rana"},
-    {'K', 21, "Rana"},
-    {'l', 22, "Peluso"},
-    {'L', 23, "Peluso"},
-    {'d', 24, "AvispaRoja"},
-    {'D', 25, "AvispaRoja"},
-    {'v', 26, "PajaroVioleta"},
-    {'V', 27, "PajaroVioleta"},
-    {'w', 28, "PajaroBlanco"},
-    {'W', 29, "PajaroBlanco"},
-    {'u', 30, "Murcielago"},
-    {'U', 31, "Murcielago"},
-    {'F', 32, "Fantasma"},
-    {'f', 33, "Fantasma"},
-    {'h', 34, "Buho"},
-    {'H', 35, "Buho"},
-    {'t', 36, "Tortuga"},
-    {'T', 37, "Tortuga"},
-    {'b', 38, "RatonBlanco"},
-    {'B', 39, "RatonBlanco"},
-    {'g', 40, "Gusano"},
-    {'G', 41, "Gusano"},
-    {'e', 42, "Erizo"},
-    {'E', 43, "Erizo"},
-    {'c', 44, "PajaroVioleta"},
-    {'C', 45, "PajaroBlanco"},
-    {'x', 46, "Murcielago"},
-    {'X', 47, "Buho"},
-    {'p', 48, "PajaroVioleta"},
-    {'P', 49, "PajaroVioleta"},
-    {'q', 50, "PajaroBlanco"},
-    {'Q', 51, "PajaroBlanco"},
-    {'m', 52, "MariposaVerde"},
-    {'M', 53, "MariposaVerde"},
-    {'z', 54, "MariposaVerde"},
-    {'i', 55, "MariposaVerde"},
-    {'I', 56, "MariposaVerde"},
-    {'n', 57, "MariposaNaranja"},
-    {'N', 58, "MariposaNaranja"},
-    {'O', 59, "MariposaNaranja"},
-    {'j', 60, "MariposaNaranja"},
-    {'J', 61, "MariposaNaranja"},
-    {'s', 62, "Serpiente"},
-    {'S', 63, "Serpiente"},
+    {'r', 14}, {'R', 15}, {'a', 16}, {'A', 17}, {'Y', 18}, {'y', 19}, {'k', 20}, {'K', 21},
+    {'l', 22}, {'L', 23}, {'d', 24}, {'D', 25}, {'v', 26}, {'V', 27}, {'w', 28}, {'W', 29},
+    {'u', 30}, {'U', 31}, {'F', 32}, {'f', 33}, {'h', 34}, {'H', 35}, {'t', 36}, {'T', 37},
+    {'b', 38}, {'B', 39}, {'g', 40}, {'G', 41}, {'e', 42}, {'E', 43}, {'c', 44}, {'C', 45},
+    {'x', 46}, {'X', 47}, {'p', 48}, {'P', 49}, {'q', 50}, {'Q', 51}, {'m', 52}, {'M', 53},
+    {'z', 54}, {'i', 55}, {'I', 56}, {'n', 57}, {'N', 58}, {'O', 59}, {'j', 60}, {'J', 61},
+    {'s', 62}, {'S', 63},
 
-    {'0', 64, nullptr},
-    {'1', 65, nullptr},
-    {'2', 66, nullptr},
-    {'3', 67, nullptr},
-    {'4', 68, nullptr},
-    {'5', 69, nullptr},
-    {'6', 70, nullptr},
-    {'7', 71, nullptr},
-    {'Z', 72, "Grumbolt"},
-    {'o', 73, nullptr},
-    {'&', 74, nullptr},
-    {'^', 75, nullptr},
-    {'_', 76, nullptr},
-    {'8', 77, nullptr},
+    {'0', 64}, {'1', 65}, {'2', 66}, {'3', 67}, {'4', 68}, {'5', 69}, {'6', 70}, {'7', 71},
+    {'Z', 72}, {'o', 73}, {'&', 74}, {'^', 75}, {'_', 76}, {'8', 77},
 };
 
-bool EsEnemigo(int codigo) {
-  return (codigo >= 14 && codigo <= 63) || codigo == 72;
-}
-bool EsPlataforma(int codigo) {
-  return codigo >= 64 && codigo <= 71;
-}
 // What the game records as taken during a visit, in a table of kMaxRecogidos.
 bool EsRecogible(int codigo) {
-  return codigo == 3 || codigo == 4 || codigo == 73 || codigo == 74 || codigo == 77;
+  return codigo == kObjetoLlave || codigo == kObjetoFresa || codigo == kObjetoCoco ||
+         codigo == kObjetoEscudo || codigo == kObjetoReloj;
 }
 
 // Why a door cannot stand in this cell; empty when it can. The open door is drawn over the cell
@@ -311,28 +239,25 @@ class TCompilador {
       const char c = campos[1][static_cast<std::size_t>(columna - 1)];
       const TObjeto* o = BuscarObjeto(c);
       if (!o) return Fallo(donde + ": unknown object character " + Mostrar(c));
-      if (o->Codigo == kCodigoPuerta) {
+      if (o->Codigo == kObjetoPuerta) {
         if (const std::string motivo = PuertaFuera(columna, fila); !motivo.empty())
           return Fallo(donde + ": " + motivo);
       }
       if (EsRecogible(o->Codigo) && ++recogibles_ > kMaxRecogidos)
         return Fallo(donde + ": a level holds at most " + std::to_string(kMaxRecogidos) +
                      " objects she can take (keys, strawberries, bubbles, hourglasses, coconuts)");
-      if (o->Especie && !VivaEn(mundo, o->Especie))
-        return Fallo(donde + ": " + Mostrar(c) + " is a " + o->Especie + ", which world " +
+      const TCodigoEnemigo* criatura = CodigoEnemigo(o->Codigo);
+      if (criatura && !MundoCargaEspecie(mundo, criatura->Especie))
+        return Fallo(donde + ": " + Mostrar(c) + " is a " +
+                     std::string(kEspecies[criatura->Especie].Nombre) + ", which world " +
                      std::to_string(mundo) + " does not load");
-      if (EsEnemigo(o->Codigo) && ++enemigos_ > kMaxEnemigos)
+      if (EsObjetoEnemigo(o->Codigo) && ++enemigos_ > kMaxEnemigos)
         return Fallo(donde + ": a level holds at most 50 creatures");
-      if (EsPlataforma(o->Codigo) && ++plataformas_ > kMaxPlataformas)
+      if (EsObjetoPlataforma(o->Codigo) && ++plataformas_ > kMaxPlataformas)
         return Fallo(donde + ": a level holds at most 50 platforms");
       p.Objetos.push_back(o->Codigo);
     }
     return true;
-  }
-
-  static bool VivaEn(int mundo, std::string_view especie) {
-    const auto especies = EspeciesMundo(mundo);
-    return std::find(especies.begin(), especies.end(), especie) != especies.end();
   }
 
   bool Terminar() {

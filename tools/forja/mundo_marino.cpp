@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "catalogo/mundos.h"
 #include "tools/forja/mundo.h"
 
 using namespace lienzo;
@@ -209,10 +210,10 @@ cairo_surface_t* Fondo() {
 namespace mundo {
 extern const TMundo kMarino;
 const TMundo kMarino = {"2",
-                        "gfcs\\marino.gfcs",
-                        "piezas_marino.png",
-                        33,
-                        "fondo_marino_2.png",
+                        std::string(kMundos[2].Archivo),
+                        std::string(kMundos[2].Piezas),
+                        Hoja(kMundos[2].Piezas).Filas(),
+                        std::string(kMundos[2].Fondo),
                         kPaleta,
                         kPiezas,
                         Propia,

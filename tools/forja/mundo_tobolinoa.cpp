@@ -4,6 +4,7 @@
 // and the creatures stand out in front of it.
 #include <cmath>
 
+#include "catalogo/mundos.h"
 #include "tools/forja/figuras.h"
 #include "tools/forja/mundo.h"
 
@@ -150,7 +151,13 @@ cairo_surface_t* Fondo() {
 
 namespace mundo {
 extern const TMundo kTobolinoa;
-const TMundo kTobolinoa = {"1",     "gfcs\\tobolinoa.gfcs",  "piezas_tobolinoa.png",
-                           53,      "fondo_tobolinoa_2.png", kPaleta,
-                           kPiezas, PintarAdornoTobolinoa,   Fondo};
+const TMundo kTobolinoa = {"1",
+                           std::string(kMundos[1].Archivo),
+                           std::string(kMundos[1].Piezas),
+                           Hoja(kMundos[1].Piezas).Filas(),
+                           std::string(kMundos[1].Fondo),
+                           kPaleta,
+                           kPiezas,
+                           PintarAdornoTobolinoa,
+                           Fondo};
 }  // namespace mundo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogo/mundos.h"
 #include "tools/forja/escena.h"
 #include "tools/forja/forja.h"
 #include "tools/forja/mundo.h"
@@ -13,35 +14,26 @@ namespace {
 const std::string kJuego = "gfcs\\juego.gfcs", kIntro = "gfcs\\intro.gfcs",
                   kFinal = "gfcs\\final.gfcs";
 
-// Which world archives load each species.
-struct TEspecieMundos {
-  const char* Miembro;
-  std::vector<std::string> Archivos;
-};
+// The archives of the worlds that load a species, in world order.
+std::vector<std::string> ArchivosDe(CodigoEspecie especie) {
+  std::vector<std::string> archivos;
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo)
+    if (MundoCargaEspecie(mundo, especie)) archivos.emplace_back(kMundos[mundo].Archivo);
+  return archivos;
+}
 
-const std::vector<TEspecieMundos>& EspeciesPorMundo() {
-  const std::string t = "gfcs\\tobolinoa.gfcs", m = "gfcs\\marino.gfcs", f = "gfcs\\fresinata.gfcs",
-                    p = "gfcs\\perenne.gfcs", c = "gfcs\\cavernicola.gfcs",
-                    g = "gfcs\\grumbolt.gfcs";
-  static const std::vector<TEspecieMundos> tabla = {
-      {"raton.png", {t}},
-      {"abejorro.png", {t}},
-      {"abejorro_rojo.png", {t, p, c, g}},
-      {"tortuga.png", {m, g}},
-      {"pajaro_violeta.png", {m, f}},
-      {"pajaro_blanco.png", {m}},
-      {"peluso.png", {m, f, p, c, g}},
-      {"mariposa_verde.png", {f}},
-      {"mariposa_naranja.png", {f}},
-      {"serpiente.png", {f}},
-      {"rana.png", {f, p, c, g}},
-      {"erizo.png", {p}},
-      {"gusano.png", {p, c}},
-      {"buho.png", {p}},
-      {"raton_blanco.png", {c, g}},
-      {"murcielago.png", {c, g}},
-  };
-  return tabla;
+// The creatures with a picture of their own kind; the rest share the creature sheet's layout.
+cairo_surface_t* PintarCriatura(CodigoEspecie especie) {
+  switch (especie) {
+    case kEspecieFantasma:
+      return PintarFantasma();
+    case kEspecieGrumbolt:
+      return PintarGrumbolt();
+    case kEspecieCoco:
+      return PintarCoco();
+    default:
+      return PintarEspecie(std::string(kEspecies[especie].Miembro));
+  }
 }
 
 // Adds the picture and keeps it for the review outputs, which own it from then on.
@@ -63,11 +55,12 @@ void ForjarPersonajes(TForja& forja) {
   Poner(forja, m, {kJuego}, "objetos.png", PintarObjetos());
   Poner(forja, m, {kJuego}, "escudo.png", PintarEscudo());
   forja.Progreso("creatures");
-  for (const TEspecieMundos& e : EspeciesPorMundo())
-    Poner(forja, m, e.Archivos, e.Miembro, PintarEspecie(e.Miembro));
-  Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "fantasma.png", PintarFantasma());
-  Poner(forja, m, {"gfcs\\grumbolt.gfcs", kIntro}, "grumbolt.png", PintarGrumbolt());
-  Poner(forja, m, {"gfcs\\grumbolt.gfcs"}, "coco.png", PintarCoco());
+  for (int i = 0; i < kNumEspecies; ++i) {
+    const auto especie = static_cast<CodigoEspecie>(i);
+    std::vector<std::string> archivos = ArchivosDe(especie);
+    if (especie == kEspecieGrumbolt) archivos.push_back(kIntro);  // the villain of the intro
+    Poner(forja, m, archivos, std::string(kEspecies[i].Miembro), PintarCriatura(especie));
+  }
   ForjarMundos(forja, m);
 
   // Review aid, never part of the game: the single pictures and a mock play scene.

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-// The whole program after the launcher; returns the process exit status.
+// The whole game once the launcher's Play was pressed; returns the process exit status.
 int EjecutarPrograma();
 
 // Creates the keyboard, timer, joystick, mouse and sound manager, in that order.

@@ -1,7 +1,4 @@
-#include "engine/programa.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "app/programa.h"
 
 #include "app/configuracion.h"
 #include "app/juego.h"
@@ -15,29 +12,6 @@
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
-#include "launcher/lanzador.h"
-
-namespace {
-// The window's icon: the heroine of the world map, her first frame.
-void PonerIcono() {
-  constexpr int kAnchoIcono = 33, kAltoIcono = 30;
-  auto archivo = AbrirArchivo("gfcs\\mapa.gfcs");
-  const TFlujoMemoria& png = ExtraerFichero(*archivo, "tobolino_mapa.png");
-  SDL_Surface* hoja =
-      IMG_Load_RW(SDL_RWFromConstMem(png.Datos.data(), static_cast<int>(png.Datos.size())), 1);
-  SDL_Surface* icono =
-      SDL_CreateRGBSurfaceWithFormat(0, kAnchoIcono, kAltoIcono, 32, SDL_PIXELFORMAT_RGBA32);
-  if (hoja && icono) {
-    SDL_SetColorKey(hoja, SDL_TRUE, SDL_MapRGB(hoja->format, 255, 0, 255));
-    SDL_SetSurfaceBlendMode(hoja, SDL_BLENDMODE_NONE);
-    SDL_Rect celda{0, 0, kAnchoIcono, kAltoIcono};
-    SDL_BlitSurface(hoja, &celda, icono, nullptr);
-    PonerIconoVentana(icono);
-  }
-  SDL_FreeSurface(icono);
-  SDL_FreeSurface(hoja);
-}
-}  // namespace
 
 void CrearDispositivos() {
   Teclado = new TTeclado();
@@ -90,17 +64,13 @@ long BucleFrames(const std::function<bool()>& seguir) {
 }
 
 int EjecutarPrograma() {
-  VigilarSenalesDeSalida();
-  UsarMensajeRespaldo(MostrarAvisoLanzador);
-  Jugar = EjecutarLanzador();
-  if (!Jugar || SalidaPedida()) return 0;
-
   IniciarSDL("Tobolino");
   bool iniciado = false;
   if (!Salir) {
     LeerConfiguracion();  // full screen decides the first window
     IniciarVideo(640, 480);
-    if (!Salir) PonerIcono();
+    // The heroine of the world map, her first frame.
+    if (!Salir) PonerIconoVentana("gfcs\\mapa.gfcs", "tobolino_mapa.png", 33, 30);
   }
   if (!Salir) {
     CrearDispositivos();
