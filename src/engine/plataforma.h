@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/citas.h"
+
 // Millisecond tick counter: the steady clock's since start, or the virtual clock when one is in
 // use.
 std::uint32_t Ticks();
@@ -50,12 +52,6 @@ std::string CarpetaDatosDe(const std::string& carpetaEjecutable);
 std::string CarpetaDatos();
 // Whether `carpeta` is an installed data folder (PREFIX/share/tobolino/), never written to.
 bool CarpetaInstalada(const std::string& carpeta);
-// A name read from a file, fit for a message: quoted, cut to a sane length, control bytes
-// written as \xHH so that none reaches a terminal.
-std::string CitarNombre(std::string_view nombre);
-// Control bytes of a text written as \xHH.
-std::string SinControles(std::string_view texto);
-
 // Game data paths keep their backslash form in the code; this turns one into a file path. Only
 // the part after the last '/' is the game's own (RutaEjecutable ends in '/'): a backslash in the
 // folder's name is a legal character and stays.

@@ -297,7 +297,8 @@ bool CambiarModoVideo(bool completa) {
   return true;
 }
 
-void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho, int alto) {
+void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho,
+                       int alto) {
   if (!ventana) return;
   auto zip = AbrirArchivo(archivo);
   const TFlujoMemoria& png = ExtraerFichero(*zip, miembro);

@@ -21,7 +21,8 @@ case $objetivo in
   perfil) codigo=(src/app/perfil.cpp) ;;
   ajustes) codigo=(src/app/configuracion.cpp src/app/perfil.cpp src/engine/ficheros.cpp) ;;
   archivo)
-    codigo=(src/engine/archivos.cpp src/engine/cifradoaes.cpp src/engine/empaquetador.cpp)
+    codigo=(src/engine/archivos.cpp src/engine/citas.cpp src/engine/cifradoaes.cpp
+            src/engine/empaquetador.cpp)
     read -ra bibliotecas <<< "$(pkg-config --libs libzip nettle zlib sdl2)"
     largo=200000
     ;;
