@@ -2,7 +2,7 @@
 // world's pictures: each gets one transparent texture, so that its draws reach the backend.
 #pragma once
 
-#include "catalogo/especies.h"
+#include "catalogo/fauna.h"
 #include "engine/sprite.h"
 #include "play/mundos.h"
 

@@ -6,7 +6,7 @@
 #include "actors/enemigo_volador.h"
 #include "actors/grumbolt.h"
 #include "actors/heroe.h"
-#include "catalogo/especies.h"
+#include "catalogo/fauna.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
 #include "engine/sonido.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "catalogo/especies.h"
+#include "catalogo/fauna.h"
 
 constexpr int kNumMundos = 6;
 

@@ -3,7 +3,7 @@
 #include "actors/heroe.h"
 #include "app/pantallas.h"
 #include "catalogo/destinos.h"
-#include "catalogo/especies.h"
+#include "catalogo/fauna.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"

@@ -7,7 +7,7 @@
 
 #include "actors/enemigos.h"
 #include "catalogo/codigos.h"
-#include "catalogo/especies.h"
+#include "catalogo/fauna.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
 #include "play/rejilla.h"
