@@ -106,7 +106,7 @@ struct TArchivoEsperado {
 };
 
 // The worlds whose background and tiles the forge draws so far: 1..this.
-constexpr int kMundosDibujados = 2;
+constexpr int kMundosDibujados = 3;
 
 const std::vector<TArchivoEsperado>& Archivos() {
   static const std::vector<TArchivoEsperado> tabla = [] {

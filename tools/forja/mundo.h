@@ -107,6 +107,10 @@ struct TMundo {
 // The worlds the forge builds, in order.
 const std::vector<const TMundo*>& Mundos();
 
+// The material below a hazard set into the ground, from y down, joining the tiles around it; for
+// a world's own hazards.
+void Lecho(cairo_t* cr, const TMaterial& m, double y);
+
 // One tile into a cell at the origin; codes not in the table stay empty.
 void PintarPieza(cairo_t* cr, const TMundo& mundo, int codigo);
 // The whole tile sheet, kLado x Filas * kLado.

@@ -313,7 +313,8 @@ void Agua(cairo_t* cr, const TPaleta& p, bool superficie) {
   }
 }
 
-// The material below a hazard set into the ground, from y down, joining the tiles around it.
+}  // namespace
+
 void Lecho(cairo_t* cr, const TMaterial& m, double y) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, y, kLado, kLado - y);
@@ -325,6 +326,7 @@ void Lecho(cairo_t* cr, const TMaterial& m, double y) {
   cairo_restore(cr);
 }
 
+namespace {
 void Pinchos(cairo_t* cr, const TPaleta& p, const TMaterial& lecho) {
   Lecho(cr, lecho, 24);
   for (int i = 0; i < 4; ++i) {
