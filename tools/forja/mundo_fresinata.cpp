@@ -291,7 +291,7 @@ cairo_surface_t* Fondo() {
   });
   Velado(cr, Hex(0xEAF6EE, 0.42), [cr] {
     Colina(cr, kHorizonte + 20, 14, 3.0, mundo::kAltoFondo, Hex(0x86C48E));
-    Surcos(cr, kHorizonte + 20, 14, 3.0, kHorizonte + 130, Hex(0x74B280), Hex(0xD8D49E));
+    Surcos(cr, kHorizonte + 20, 14, 3.0, kHorizonte + 130, Hex(0x88C092), Hex(0xCCD6A2));
   });
   // The nearest meadow stays plain where she walks.
   Colina(cr, kHorizonte + 115, 6, 5.0, kAlto, Hex(0xA8D9A2));
