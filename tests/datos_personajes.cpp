@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/simulacion.h"
+#include "catalogo/codigos.h"
+#include "catalogo/hojas.h"
 #include "catalogo/mundos.h"
 #include "engine/archivos.h"
 #include "engine/video.h"
@@ -117,7 +119,8 @@ const std::vector<TArchivoEsperado>& Archivos() {
           // Object code n is row n; the sheet reaches the last drawn code.
           Dibujo("objetos.png",
                  Filas({kObjetoFresa, 5, kObjetoJaula, 7, kObjetoPuerta, 9, 10, 11, 12, kObjetoCoco,
-                        kObjetoEscudo, kObjetoMuelle, kObjetoMuellePulsado, kObjetoReloj}),
+                        kObjetoEscudo, kObjetoMuelle, kObjetoMuellePulsado, kObjetoReloj,
+                        kFilasPuertaCerrada[0], kFilasPuertaCerrada[1], kFilasPuertaCerrada[2]}),
                  false),
           Entera("escudo.png", false)}},
         {"gfcs\\intro.gfcs", {kTobolino, kAmigos, kGrumbolt}},
@@ -208,6 +211,31 @@ TEST_F(DatosPersonajes, EveryArchiveHoldsEachPictureAtItsSizeWithEveryDrawnFrame
       }
     }
   }
+}
+
+// The closed door is the same 2 x 2 door as the open one: it fills most of the open picture, and
+// the open picture, laid over it when the door opens, hides every pixel of it.
+TEST_F(DatosPersonajes, TheOpenDoorLaysExactlyOverTheClosedDoor) {
+  std::unique_ptr<TArchivo> archivo = AbrirArchivo("gfcs\\juego.gfcs");
+  ASSERT_TRUE(archivo);
+  const TImagen img = Decodificar(ExtraerFichero(*archivo, "objetos.png").Datos);
+  ASSERT_EQ(img.Alto, Hoja("objetos.png").Alto);
+  const int cerrada[] = {kFilasPuertaCerrada[0], kFilasPuertaCerrada[1], kFilasPuertaCerrada[2],
+                         kObjetoPuerta};
+  const int abierta[] = {kObjetoPuertaAbiertaArribaIzquierda, kObjetoPuertaAbiertaArribaDerecha,
+                         kObjetoPuertaAbiertaAbajoIzquierda, kObjetoPuertaAbiertaAbajoDerecha};
+  int visiblesCerrada = 0, visiblesAbierta = 0;
+  for (int parte = 0; parte < 4; ++parte)
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const int c = img.Alfa(x, cerrada[parte] * 40 + y),
+                  a = img.Alfa(x, abierta[parte] * 40 + y);
+        visiblesCerrada += c > 40;
+        visiblesAbierta += a > 40;
+        EXPECT_GE(a + 8, c) << "the closed door shows round the open one in quarter " << parte
+                            << " at " << x << ", " << y;
+      }
+  EXPECT_GT(visiblesCerrada, visiblesAbierta * 9 / 10);
 }
 
 TEST_F(DatosPersonajes, WorldBackgroundsAreOpaqueAndFreeOfTheTransparentColour) {

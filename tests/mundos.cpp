@@ -190,7 +190,7 @@ TEST_F(GraficosMundo, PlayPicturesLoadInTheirShapesAndFreeTogether) {
   EsperarForma(SpriteAyuda, "Ayuda", true, 92, 70, 1, 92, 140);
   EXPECT_FALSE(SpriteAyuda->Visible);
   EsperarForma(SpritePlataformas, "Plataformas", true, 80, 40, 1, 80, 80);
-  EsperarForma(SpriteObjetos, "Objetos", true, 40, 40, 13, 40, 240);
+  EsperarForma(SpriteObjetos, "Objetos", true, 40, 40, 14, 40, 240);
   EsperarForma(SpriteEscudo, "Escudo", false, 0, 0, 1, 70, 68);
   LiberarGraficosJuego();
   for (const TSprite* s : {SpriteHeroina(), SpriteTobolinoesMini, SpritePausa, SpriteNumeros,

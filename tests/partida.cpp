@@ -22,6 +22,7 @@
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
+#include "play/dibujo.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/plataformas.h"
@@ -164,6 +165,36 @@ TEST_F(Partida, WalkJumpSpringPickupsFallReplayAndDoor) {
   EXPECT_EQ(Rejilla[1].CapaObjetos[13][7], 0) << "the key stays taken";
   EXPECT_TRUE(Heroe->TieneLlave);
   Foto("6_de_nuevo");
+  {
+    // The closed door is drawn whole: without the door's code, the three cells above and to the
+    // left of its cell (column 12, row 10 of screen 2) lose their part of the picture.
+    const auto rejilla = [] {
+      Grabadora()->Borrar();
+      DibujarRejilla();
+      Grabadora()->Presentar();
+      return Grabadora()->Pintar();
+    };
+    const int camara = Camara;
+    Camara = -640;
+    const TImagenRGBA conPuerta = rejilla();
+    Rejilla[2].CapaObjetos[12][10] = kObjetoVacio;
+    const TImagenRGBA sinPuerta = rejilla();
+    Rejilla[2].CapaObjetos[12][10] = kObjetoPuerta;
+    Camara = camara;
+    for (const auto& [c, r] : {std::pair{11, 9}, {12, 9}, {11, 10}, {12, 10}}) {
+      int distintos = 0;
+      for (int y = (r - 1) * 40; y < r * 40; ++y)
+        for (int x = (c - 1) * 40; x < c * 40; ++x)
+          for (int k = 0; k < 3; ++k) {
+            const std::size_t i = (static_cast<std::size_t>(y) * 640 + x) * 4 + k;
+            if (conPuerta.Pixeles[i] != sinPuerta.Pixeles[i]) {
+              ++distintos;
+              break;
+            }
+          }
+      EXPECT_GT(distintos, 400) << "the closed door hardly shows at column " << c << ", row " << r;
+    }
+  }
   // Over the pit this time, then to the door.
   ASSERT_TRUE(Hasta({"right"}, [] { return Heroe->X >= 705; }));
   Sostener({"right", "space"});

@@ -26,7 +26,7 @@ inline constexpr THoja kHojas[] = {
     {"llave.png", 40, 800, 40, 40},
     {"ayuda.png", 92, 140, 92, 70},
     {"plataformas.png", 80, 80, 80, 40},
-    {"objetos.png", 40, 3120, 40, 40},  // object code n at row n
+    {"objetos.png", 40, 3240, 40, 40},  // object code n at row n; then kFilasPuertaCerrada
     {"escudo.png", 70, 68, 0, 0},
     // The creatures: four animation columns by two rows.
     {"raton.png", 180, 56, 45, 28},
@@ -63,6 +63,11 @@ inline constexpr THoja kHojas[] = {
     {"piezas_cavernicola.png", 40, 1640, 40, 40},
     {"piezas_grumbolt.png", 40, 1280, 40, 40},
 };
+
+// The closed door is 2 x 2 like the open one: the door's own row holds its lower right quarter,
+// these rows of "objetos.png", past the last object code, its upper left, upper right and lower
+// left quarters.
+inline constexpr int kFilasPuertaCerrada[] = {78, 79, 80};
 
 // The sheet of a member; a missing member does not compile where the call is constant.
 constexpr const THoja& Hoja(std::string_view miembro) {

@@ -6,6 +6,7 @@
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "catalogo/codigos.h"
+#include "catalogo/hojas.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
 #include "engine/plataforma.h"
@@ -56,6 +57,17 @@ void DibujarMarcador(TMarcador& m, const TMovimientoMarcador& mov, int cuenta) {
   }
   if (t > 3000) m.Visible = false;
 }
+
+// The three quarters of the closed door above and to the left of the door's cell, over the
+// cells drawn before it; the cell itself is drawn with the other objects.
+void DibujarPuertaCerrada(int x, int y) {
+  if (!SpriteObjetos) return;
+  const int dx[] = {-40, 0, -40}, dy[] = {-40, -40, 0};
+  for (int i = 0; i < 3; ++i) {
+    SpriteObjetos->FrameY = kFilasPuertaCerrada[i];
+    DibujarEn(SpriteObjetos, x + dx[i], y + dy[i]);
+  }
+}
 }  // namespace
 
 void SituarActores() {
@@ -87,13 +99,15 @@ void DibujarRejilla() {
     for (int r = 1; r <= 12; ++r)
       for (int c = 1; c <= 16; ++c) {
         const int x = (c - 1) * 40 + Camara + (s - 1) * 640, y = (r - 1) * 40;
-        if (x + 40 < 0 || x > 640) continue;
+        const int o = Rejilla[s].CapaObjetos[c][r];
+        // The closed door's picture reaches one cell to the left of its own.
+        if (x + 40 < 0 || x - (o == kObjetoPuerta ? 40 : 0) > 640) continue;
         const int t = Rejilla[s].CapaPiezas[c][r];
         if (t > 0 && SpritePiezas) {
           SpritePiezas->FrameY = t;
           DibujarEn(SpritePiezas, x, y);
         }
-        const int o = Rejilla[s].CapaObjetos[c][r];
+        if (o == kObjetoPuerta) DibujarPuertaCerrada(x, y);
         if (o == kObjetoLlave) DibujarLlave(x, y);
         if (((o >= kObjetoFresa && o <= kObjetoPuertaAbiertaAbajoDerecha) ||
              (o >= kObjetoCoco && o <= kObjetoReloj)) &&

@@ -88,7 +88,7 @@ const TGraficoJuego kGraficosJuego[] = {
      {{0, 0, 128, 256, 0, 0, 92, 140}}},
     {"Plataformas", "plataformas.png", &SpritePlataformas, 0,
      {{0, 0, 128, 128, 0, 0, 80, 80}}},
-    {"Objetos", "objetos.png", &SpriteObjetos, 13, {}},
+    {"Objetos", "objetos.png", &SpriteObjetos, 14, {}},
     {"Escudo", "escudo.png", &SpriteEscudo, 0,
      {{0, 0, 128, 128, 0, 0, 70, 68}}},
 };

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "catalogo/codigos.h"
+#include "catalogo/hojas.h"
+
 namespace {
 cairo_surface_t* Buscar(const TMuestras& m, const std::string& nombre) {
   const auto it = m.find(nombre);
@@ -63,6 +66,10 @@ void Escena(const TMuestras& m, const std::string& ruta) {
         Cuadro(cr, Buscar(m, "llave.png"), 40, 40, 0, 5, c * 40, f * 40);
       else if (o)
         Cuadro(cr, Buscar(m, "objetos.png"), 40, 40, 0, o, c * 40, f * 40);
+      // The closed door's other quarters, above and to the left, as the game draws them.
+      for (int i = 0; o == kObjetoPuerta && i < 3; ++i)
+        Cuadro(cr, Buscar(m, "objetos.png"), 40, 40, 0, kFilasPuertaCerrada[i],
+               (c - 1 + i % 2) * 40, (f - 1 + i / 2) * 40);
     }
   Cuadro(cr, Buscar(m, "plataformas.png"), 80, 40, 0, 0, 200, 80);
   Cuadro(cr, Buscar(m, "plataformas.png"), 80, 40, 0, 1, 520, 200);

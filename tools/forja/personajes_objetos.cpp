@@ -2,6 +2,10 @@
 // of its code), the swinging key, the moving platforms and the boss level's falling coconut.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "catalogo/codigos.h"
+#include "catalogo/hojas.h"
 
 #include "tools/forja/lienzo.h"
 #include "tools/forja/personajes.h"
@@ -117,35 +121,8 @@ void Jaula(cairo_t* cr) {
   Sombreado(cr, kOro, 1.4);
 }
 
-void PuertaCerrada(cairo_t* cr) {
-  Arco(cr, 3, 37, 40, 17, 1);
-  Sombreado(cr, Hex(0x9C9AA8), 1.6);
-  Arco(cr, 8, 32, 40, 18, 6);
-  Sombreado(cr, Hex(0xA8642E), 1.4);
-  for (double x : {14.0, 20.0, 26.0}) {
-    cairo_move_to(cr, x, 40);
-    cairo_line_to(cr, x, 9.5 + std::fabs(x - 20) * 0.3);
-    Linea(cr, Hex(0x6E3A17), 0.9);
-  }
-  for (double y : {17.0, 33.0}) {
-    cairo_rectangle(cr, 8.5, y, 23, 3);
-    Sombreado(cr, Hex(0x55596A), 0.8);
-  }
-  // Padlock.
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 20, 23, 3.4, M_PI, 2 * M_PI);
-  Linea(cr, Hex(0x55596A), 2);
-  Redondeado(cr, 14.5, 23, 11, 9, 2);
-  Sombreado(cr, kOro, 1.3);
-  Circulo(cr, 20, 26.5, 1.3);
-  Plano(cr, Hex(0x3A2410));
-  cairo_move_to(cr, 20, 27);
-  cairo_line_to(cr, 20, 29.5);
-  Linea(cr, Hex(0x3A2410), 1.3);
-}
-
-// The open door spans 80 x 80: an arch of stone with the door swung open and warm light inside.
-void PuertaAbierta(cairo_t* cr) {
+// The door's stone arch, 80 x 80, the same closed and open.
+void ArcoDePuerta(cairo_t* cr) {
   Arco(cr, 6, 74, 80, 32, 2);
   Sombreado(cr, Hex(0x9C9AA8), 2);
   // Joints of the arch's stones, kept inside it.
@@ -165,6 +142,54 @@ void PuertaAbierta(cairo_t* cr) {
       Linea(cr, Hex(0x6A6878), 1);
     }
   cairo_restore(cr);
+}
+
+// The closed door, 80 x 80 like the open one so that the open picture lays exactly over it: the
+// arch with two wooden leaves shut under iron bands, the padlock on the right leaf, in the cell
+// she touches.
+void PuertaCerrada(cairo_t* cr) {
+  ArcoDePuerta(cr);
+  Arco(cr, 14, 66, 80, 34, 11);
+  Sombreado(cr, Hex(0xA8642E), 1.6, Hex(0x4A2616));
+  cairo_save(cr);
+  Arco(cr, 14, 66, 80, 34, 11);
+  cairo_clip(cr);
+  for (double x : {23.0, 31.0, 49.0, 57.0}) {
+    cairo_move_to(cr, x, 80);
+    cairo_line_to(cr, x, 8);
+    Linea(cr, Hex(0x6E3A17), 1);
+  }
+  cairo_move_to(cr, 40, 80);
+  cairo_line_to(cr, 40, 8);
+  Linea(cr, Hex(0x4A2616), 2.2);
+  for (double y : {30.0, 64.0}) {
+    cairo_rectangle(cr, 10, y, 60, 5);
+    Sombreado(cr, Hex(0x6A6E80), 1, Hex(0x2E3048));
+    for (double x : {18.0, 35.0, 45.0, 62.0}) {
+      Circulo(cr, x, y + 2.5, 1.2);
+      Plano(cr, Hex(0xD8DEEA));
+    }
+  }
+  cairo_restore(cr);
+  // Padlock on a hasp across the leaves.
+  Redondeado(cr, 34, 46, 22, 5, 2);
+  Sombreado(cr, Hex(0x6A6E80), 1, Hex(0x2E3048));
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 51, 54, 4.2, M_PI, 2 * M_PI);
+  Linea(cr, Hex(0x55596A), 2.4);
+  Redondeado(cr, 44.5, 53, 13, 11, 2.5);
+  Sombreado(cr, kOro, 1.4);
+  Circulo(cr, 51, 57, 1.5);
+  Plano(cr, Hex(0x3A2410));
+  cairo_move_to(cr, 51, 57.5);
+  cairo_line_to(cr, 51, 60.5);
+  Linea(cr, Hex(0x3A2410), 1.4);
+  Destello(cr, 47, 55, 2.2, Hex(0xFFF6C0));
+}
+
+// The open door: the same arch with the door swung open and warm light inside.
+void PuertaAbierta(cairo_t* cr) {
+  ArcoDePuerta(cr);
   Arco(cr, 14, 66, 80, 34, 11);
   cairo_pattern_t* p = cairo_pattern_create_radial(40, 60, 4, 40, 50, 40);
   cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.97, 0.75);
@@ -299,20 +324,25 @@ void Fila(cairo_t* cr, int fila, void (*dibujo)(cairo_t*)) {
 }  // namespace
 
 cairo_surface_t* PintarObjetos() {
-  cairo_surface_t* s = Superficie(kLado, 78 * kLado);
+  cairo_surface_t* s = Superficie(kLado, Hoja("objetos.png").Alto);
   cairo_t* cr = cairo_create(s);
   Fila(cr, 4, Fresa);
   Fila(cr, 5, Flecha);
   Fila(cr, 6, Jaula);
   Fila(cr, 7, Aviso);
-  Fila(cr, 8, PuertaCerrada);
-  // 9 upper left, 10 upper right, 11 lower left, 12 lower right.
-  for (int parte = 0; parte < 4; ++parte) {
-    AbrirCelda(cr, 0, (9 + parte) * kLado, kLado, kLado, false, 0);
-    cairo_translate(cr, -(parte % 2) * kLado, -(parte / 2) * kLado);
-    PuertaAbierta(cr);
-    CerrarCelda(cr);
-  }
+  // Both doors by quarters, upper left, upper right, lower left, lower right: the open one in
+  // rows 9 to 12, the closed one in its extra rows and the door's own row 8.
+  const int cerrada[] = {kFilasPuertaCerrada[0], kFilasPuertaCerrada[1], kFilasPuertaCerrada[2],
+                         kObjetoPuerta};
+  using TDibujoPuerta = void (*)(cairo_t*);
+  for (int parte = 0; parte < 4; ++parte)
+    for (const auto& [fila, dibujo] : {std::pair<int, TDibujoPuerta>{9 + parte, PuertaAbierta},
+                                       {cerrada[parte], PuertaCerrada}}) {
+      AbrirCelda(cr, 0, fila * kLado, kLado, kLado, false, 0);
+      cairo_translate(cr, -(parte % 2) * kLado, -(parte / 2) * kLado);
+      dibujo(cr);
+      CerrarCelda(cr);
+    }
   Fila(cr, 73, CocoEnHojas);
   Fila(cr, 74, Burbuja);
   Fila(cr, 75, [](cairo_t* c) { Muelle(c, false); });
