@@ -240,29 +240,37 @@ TEST_F(Mapa_, TheLanguageChoosesTheMapPictureAndCompletedLevelsAreMarked) {
   Idioma = "I";
 }
 
-// The first level past world 1, chosen on the map, plays on the sea's pictures and music.
-TEST_F(Mapa_, LevelSixStartsFromTheMapOnWorldTwosPicturesAndMusic) {
-  Entrar(5);
-  ASSERT_EQ(FaseActual, 6);
-  BorrarMensajesMostrados();
-  BorrarRegistroSonido();
-  Mantener({"return"}, 1);
-  for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
-    juego_.Frames(1);
-  ASSERT_EQ(PantallaActual, kPantallaJuego);
-  EXPECT_FALSE(Salir);
-  EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
-  EXPECT_EQ(FaseCargada, 6);
-  ASSERT_NE(SpriteFondo, nullptr);
-  ASSERT_NE(SpritePiezas, nullptr);
-  EXPECT_EQ(SpritePiezas->NumTexturas, 10);
-  for (const CodigoEspecie e :
-       {kEspecieTortuga, kEspeciePajaroVioleta, kEspeciePajaroBlanco, kEspeciePeluso})
-    EXPECT_NE(SpriteEspecie[e], nullptr);
-  EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron], nullptr) << "world 1's creatures are not loaded";
-  EXPECT_EQ(RegistroSonido().Musicas[1], "msc\\marino.dat");
-  juego_.Frames(2);
-  EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
-  EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
-  EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+// The first level of each world past world 1, chosen on the map, plays on its world's pictures,
+// creatures and music.
+TEST_F(Mapa_, AWorldsFirstLevelStartsFromTheMapOnItsPicturesAndMusic) {
+  struct Caso {
+    int mundo, fase;
+  };
+  for (const Caso& c : {Caso{2, 6}, Caso{4, 16}}) {
+    SCOPED_TRACE(c.fase);
+    const TFichaMundo& m = kMundos[c.mundo];
+    Entrar(c.fase - 1);
+    ASSERT_EQ(FaseActual, c.fase);
+    BorrarMensajesMostrados();
+    BorrarRegistroSonido();
+    Mantener({"return"}, 1);
+    for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
+      juego_.Frames(1);
+    ASSERT_EQ(PantallaActual, kPantallaJuego);
+    EXPECT_FALSE(Salir);
+    EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
+    EXPECT_EQ(FaseCargada, c.fase);
+    ASSERT_NE(SpriteFondo, nullptr);
+    ASSERT_NE(SpritePiezas, nullptr);
+    EXPECT_EQ(SpritePiezas->NumTexturas, m.Tiras);
+    for (int e = 0; e < kNumEspecies; ++e)
+      EXPECT_EQ(SpriteEspecie[e] != nullptr, MundoCargaEspecie(c.mundo, CodigoEspecie(e)))
+          << "species " << e;
+    EXPECT_EQ(RegistroSonido().Musicas[1], m.Musica);
+    juego_.Frames(2);
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
+    EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+    juego_.Ir(7);  // back to the map, which frees the world
+  }
 }
