@@ -1,13 +1,22 @@
 // The heroine's movement on small levels drawn in text.
 #include "actors/heroe.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "app/configuracion.h"
+#include "catalogo/ranuras.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "muestras.h"
 #include "play/fase.h"
+#include "play/rejilla.h"
 #include "play/sesion.h"
 
 namespace {
@@ -217,4 +226,47 @@ TEST(Heroe, CameraFollowsHerBetweenTheLevelEnds) {
   Pulsar({"right"});
   una.Frames(200);
   EXPECT_EQ(Camara, 0) << "a one-screen level never scrolls";
+}
+
+// The landing sound follows the level chosen on the map: one stone code per world where the
+// worlds tell stone from grass or sand, and the same code sounds different in another world.
+TEST(Heroe, LandingSoundDependsOnTheLevelAndTheGroundCode) {
+  struct Caso {
+    int fase, codigo, efecto;
+  };
+  const Caso casos[] = {
+      {1, 16, kEfectoSueloSolido},
+      {5, 23, kEfectoSueloHierba},
+      {6, 16, kEfectoSueloSolido},
+      {10, 1, kEfectoSueloArena},
+      {12, 1, kEfectoSueloSolido},
+      {16, 23, kEfectoSueloSolido},
+      {20, 16, kEfectoSueloHierba},
+      {18, 24, kEfectoSueloHierba},
+      {25, 5, kEfectoSueloSolido},
+      {30, 16, kEfectoSueloSolido},
+      {31, 16, 0},
+  };
+  const std::vector<std::uint8_t> wav = WavTono(50);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.fase) + " " + std::to_string(c.codigo));
+    TEscenario e({Pantalla(Fila(5, "..R............."))});
+    ASSERT_TRUE(Sonido && Sonido->Activo);
+    for (const int ranura : {kEfectoSueloHierba, kEfectoSueloSolido, kEfectoSueloArena})
+      Sonido->AsignarEfecto(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), ranura,
+                            "suelo.wav");
+    for (int columna = 1; columna <= 16; ++columna) Rejilla[1].CapaPiezas[columna][11] = c.codigo;
+    PiezasSolidas[++NumPiezasSolidas] = c.codigo;
+    FaseActual = c.fase;
+    BorrarRegistroSonido();
+    e.Frames(60);  // a fall of six rows, and a while standing
+    ASSERT_EQ(Heroe->Estado, HeroeEnSuelo);
+    std::vector<std::string> oidos;
+    for (const std::string& ev : RegistroSonido().Eventos)
+      if (ev.starts_with("tocar-efecto")) oidos.push_back(ev);
+    if (c.efecto)
+      EXPECT_EQ(oidos, std::vector<std::string>{"tocar-efecto " + std::to_string(c.efecto)});
+    else
+      EXPECT_TRUE(oidos.empty());
+  }
 }
