@@ -1,12 +1,19 @@
 // The heroine's movement on small levels drawn in text.
 #include "actors/heroe.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "app/configuracion.h"
+#include "catalogo/ranuras.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "muestras.h"
 #include "play/fase.h"
 #include "play/sesion.h"
 
@@ -217,4 +224,45 @@ TEST(Heroe, CameraFollowsHerBetweenTheLevelEnds) {
   Pulsar({"right"});
   una.Frames(200);
   EXPECT_EQ(Camara, 0) << "a one-screen level never scrolls";
+}
+
+// Which landing sound a ground tile makes depends on the level being played.
+TEST(Heroe, LandingSoundFollowsTheLevelAndTheGroundCode) {
+  struct Caso {
+    int fase, codigo, efecto;  // efecto 0: silent
+  };
+  const Caso casos[] = {
+      {1, 16, kEfectoSueloSolido},
+      {5, 1, kEfectoSueloHierba},
+      {6, 16, kEfectoSueloSolido},
+      {10, 2, kEfectoSueloArena},
+      {11, 5, kEfectoSueloSolido},
+      {16, 23, kEfectoSueloSolido},
+      {20, 16, kEfectoSueloHierba},
+      {21, 1, kEfectoSueloSolido},
+      {23, 16, kEfectoSueloSolido},
+      {25, 28, kEfectoSueloSolido},
+      {25, 33, kEfectoSueloSolido},
+      {30, 7, kEfectoSueloSolido},
+      {0, 16, 0},
+      {31, 1, 0},
+  };
+  TEscenario e({Pantalla({})});
+  ASSERT_TRUE(Sonido && Sonido->Activo);
+  const std::vector<std::uint8_t> wav = WavTono(20);
+  for (const int ranura : {kEfectoSueloHierba, kEfectoSueloSolido, kEfectoSueloArena})
+    Sonido->AsignarEfecto(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), ranura,
+                          "suelo.wav");
+  const int fase = FaseActual;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.fase) + " / " + std::to_string(c.codigo));
+    FaseActual = c.fase;
+    BorrarRegistroSonido();
+    Heroe->SonidoAterrizaje(c.codigo);
+    const std::vector<std::string> esperado =
+        c.efecto ? std::vector<std::string>{"tocar-efecto " + std::to_string(c.efecto)}
+                 : std::vector<std::string>{};
+    EXPECT_EQ(RegistroSonido().Eventos, esperado);
+  }
+  FaseActual = fase;
 }
