@@ -240,29 +240,34 @@ TEST_F(Mapa_, TheLanguageChoosesTheMapPictureAndCompletedLevelsAreMarked) {
   Idioma = "I";
 }
 
-// The first level past world 1, chosen on the map, plays on the sea's pictures and music.
-TEST_F(Mapa_, LevelSixStartsFromTheMapOnWorldTwosPicturesAndMusic) {
-  Entrar(5);
-  ASSERT_EQ(FaseActual, 6);
-  BorrarMensajesMostrados();
-  BorrarRegistroSonido();
-  Mantener({"return"}, 1);
-  for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
-    juego_.Frames(1);
-  ASSERT_EQ(PantallaActual, kPantallaJuego);
-  EXPECT_FALSE(Salir);
-  EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
-  EXPECT_EQ(FaseCargada, 6);
-  ASSERT_NE(SpriteFondo, nullptr);
-  ASSERT_NE(SpritePiezas, nullptr);
-  EXPECT_EQ(SpritePiezas->NumTexturas, 10);
-  for (const CodigoEspecie e :
-       {kEspecieTortuga, kEspeciePajaroVioleta, kEspeciePajaroBlanco, kEspeciePeluso})
-    EXPECT_NE(SpriteEspecie[e], nullptr);
-  EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron], nullptr) << "world 1's creatures are not loaded";
-  EXPECT_EQ(RegistroSonido().Musicas[1], "msc\\marino.dat");
-  juego_.Frames(2);
-  EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
-  EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
-  EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+// A world's first level, chosen on the map, plays on that world's pictures and music.
+TEST_F(Mapa_, AWorldsFirstLevelStartsFromTheMapOnItsPicturesAndMusic) {
+  struct Caso {
+    int fase, mundo;
+  };
+  for (const Caso c : {Caso{6, 2}, Caso{21, 5}}) {
+    SCOPED_TRACE(c.fase);
+    const TFichaMundo& m = kMundos[c.mundo];
+    Entrar(c.fase - 1);
+    ASSERT_EQ(FaseActual, c.fase);
+    BorrarMensajesMostrados();
+    BorrarRegistroSonido();
+    Mantener({"return"}, 1);
+    for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
+      juego_.Frames(1);
+    ASSERT_EQ(PantallaActual, kPantallaJuego);
+    EXPECT_FALSE(Salir);
+    EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
+    EXPECT_EQ(FaseCargada, c.fase);
+    ASSERT_NE(SpriteFondo, nullptr);
+    ASSERT_NE(SpritePiezas, nullptr);
+    EXPECT_EQ(SpritePiezas->NumTexturas, m.Tiras);
+    for (const CodigoEspecie e : m.Especies) EXPECT_NE(SpriteEspecie[e], nullptr);
+    EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron], nullptr) << "world 1's creatures are not loaded";
+    EXPECT_EQ(RegistroSonido().Musicas[1], m.Musica);
+    juego_.Frames(2);
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
+    EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+  }
 }
