@@ -340,7 +340,7 @@ cairo_surface_t* Fondo() {
   cairo_t* cr = cairo_create(s);
   mundo::Franja(
       cr, 0, kAlto,
-      {{0, Hex(0x0E161D)}, {0.45, Hex(0x162630)}, {0.8, Hex(0x1B2D34)}, {1, Hex(0x14222A)}});
+      {{0, Hex(0x16232B)}, {0.45, Hex(0x21374A)}, {0.8, Hex(0x263E48)}, {1, Hex(0x1D3039)}});
   // A shaft of daylight from a crack far above, falling to the left.
   cairo_move_to(cr, 380, -2);
   cairo_line_to(cr, 430, -2);
@@ -353,13 +353,13 @@ cairo_surface_t* Fondo() {
   cairo_set_source(cr, haz);
   cairo_fill(cr);
   cairo_pattern_destroy(haz);
-  Formaciones(cr, 51, 150, Hex(0x1E303A));
-  Columna(cr, 560, 34, Hex(0x1C2C35));
-  Columna(cr, 70, 26, Hex(0x1A2932));
+  Formaciones(cr, 51, 150, Hex(0x2A4452));
+  Columna(cr, 560, 34, Hex(0x273F4B));
+  Columna(cr, 70, 26, Hex(0x253C47));
   // Crystal light far off, low and faint.
   const double luces[4][3] = {{120, 400, 70}, {505, 380, 80}, {300, 150, 55}, {610, 110, 45}};
   for (const auto& l : luces) Rubor(cr, l[0], l[1], l[2], l[2] * 0.7, Hex(0x48C8C0, 0.12));
-  Formaciones(cr, 77, 90, Hex(0x243640));
+  Formaciones(cr, 77, 90, Hex(0x314D5A));
   // Glow-worms on the vault, only near the top where nothing is played.
   for (int i = 0; i < 60; ++i) {
     const double x = Azar01(91, i) * mundo::kAnchoFondo, y = 6 + std::pow(Azar01(92, i), 2) * 70;
