@@ -243,7 +243,9 @@ TEST(Heroe, LandingSoundDependsOnTheLevelAndTheGroundCode) {
       {16, 23, kEfectoSueloSolido},
       {20, 16, kEfectoSueloHierba},
       {18, 24, kEfectoSueloHierba},
+      {21, 1, kEfectoSueloSolido},
       {25, 5, kEfectoSueloSolido},
+      {25, 33, kEfectoSueloSolido},
       {30, 16, kEfectoSueloSolido},
       {31, 16, 0},
   };

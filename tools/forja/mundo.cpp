@@ -8,10 +8,11 @@ namespace mundo {
 using namespace lienzo;
 
 // Each world's file defines its TMundo; a new world adds itself here.
-extern const TMundo kTobolinoa, kMarino, kFresinata, kPerenne;
+extern const TMundo kTobolinoa, kMarino, kFresinata, kPerenne, kCavernicola;
 
 const std::vector<const TMundo*>& Mundos() {
-  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino, &kFresinata, &kPerenne};
+  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino, &kFresinata, &kPerenne,
+                                                    &kCavernicola};
   return mundos;
 }
 
