@@ -108,7 +108,7 @@ struct TArchivoEsperado {
 };
 
 // The worlds whose background and tiles the forge draws so far: 1..this.
-constexpr int kMundosDibujados = 5;
+constexpr int kMundosDibujados = 6;
 
 const std::vector<TArchivoEsperado>& Archivos() {
   static const std::vector<TArchivoEsperado> tabla = [] {

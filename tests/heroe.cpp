@@ -246,8 +246,11 @@ TEST(Heroe, LandingSoundDependsOnTheLevelAndTheGroundCode) {
       {21, 1, kEfectoSueloSolido},
       {25, 5, kEfectoSueloSolido},
       {25, 33, kEfectoSueloSolido},
+      {26, 2, kEfectoSueloSolido},
+      {28, 19, kEfectoSueloSolido},
       {30, 16, kEfectoSueloSolido},
       {31, 16, 0},
+      {32, 2, 0},
   };
   const std::vector<std::uint8_t> wav = WavTono(50);
   for (const Caso& c : casos) {

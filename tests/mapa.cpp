@@ -243,7 +243,7 @@ TEST_F(Mapa_, TheLanguageChoosesTheMapPictureAndCompletedLevelsAreMarked) {
 // Each world's first level, chosen on the map, plays on that world's pictures and music, and only
 // its creatures are loaded.
 TEST_F(Mapa_, EachWorldsFirstLevelStartsFromTheMapOnItsPicturesAndMusic) {
-  for (const int mundo : {2, 3, 4, 5}) {
+  for (const int mundo : {2, 3, 4, 5, 6}) {
     SCOPED_TRACE(mundo);
     const int fase = (mundo - 1) * 5 + 1;
     Entrar(fase - 1);

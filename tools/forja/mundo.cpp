@@ -8,11 +8,11 @@ namespace mundo {
 using namespace lienzo;
 
 // Each world's file defines its TMundo; a new world adds itself here.
-extern const TMundo kTobolinoa, kMarino, kFresinata, kPerenne, kCavernicola;
+extern const TMundo kTobolinoa, kMarino, kFresinata, kPerenne, kCavernicola, kGrumbolt;
 
 const std::vector<const TMundo*>& Mundos() {
-  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino, &kFresinata, &kPerenne,
-                                                    &kCavernicola};
+  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino,      &kFresinata,
+                                                    &kPerenne,   &kCavernicola, &kGrumbolt};
   return mundos;
 }
 
