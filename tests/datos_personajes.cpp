@@ -116,7 +116,7 @@ const std::vector<TArchivoEsperado>& Archivos() {
         {"gfcs\\juego.gfcs",
          {kTobolino, kAmigos, Entera("humo.png", false), Entera("llave.png", false),
           Entera("plataformas.png", false),
-          // Object code n is row n; the sheet reaches the last drawn code.
+          // Object code n is row n; the closed door's other quarters follow the last code.
           Dibujo("objetos.png",
                  Filas({kObjetoFresa, 5, kObjetoJaula, 7, kObjetoPuerta, 9, 10, 11, 12, kObjetoCoco,
                         kObjetoEscudo, kObjetoMuelle, kObjetoMuellePulsado, kObjetoReloj,
