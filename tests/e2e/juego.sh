@@ -23,12 +23,8 @@ JUEGO=$COPIA
 export HOME="$ARTEFACTOS/casa" XDG_CONFIG_HOME="$ARTEFACTOS/casa/.config"
 export XDG_CACHE_HOME="$ARTEFACTOS/casa/.cache"
 
-# Reference pictures of each screen, painted by the simulator from the same data; the state log
-# proves each was taken on the screen it is named after.
-REF="$ARTEFACTOS/referencias"
-rm -rf "$REF"
-mkdir -p "$REF"
-cat >"$REF/guion.txt" <<'FIN'
+# Reference pictures of each screen, painted by the simulator from the same data.
+cat >"$ARTEFACTOS/guion_referencias.txt" <<'FIN'
 frames 560
 shot 50 logo.png
 shot 200 titulo.png
@@ -39,81 +35,8 @@ shot 430 intro.png
 440-445 space
 shot 560 nivel.png
 FIN
-"$BUILD/bin/tobolino-sim" "$REF/guion.txt" --out "$REF" --game "$ORIGEN" >"$REF/sim.log" 2>&1 ||
-  fallo "the simulator failed: $(cat "$REF/sim.log")"
-PANTALLAS="logo titulo mapa intro nivel"
-codigos=(0 1 3 8 4)
-frames=(50 200 320 430 560)
-i=0
-for p in $PANTALLAS; do
-  grep -q "^frame=${frames[$i]} pantalla=${codigos[$i]} cerrando=0 abriendo=0 " "$REF/estado.log" ||
-    fallo "the simulator's $p picture was not taken on that screen"
-  convert "$REF/$p.png" -resize '80x60!' "$REF/$p.pequena.png"
-  i=$((i + 1))
-done
-
-# Prints "nearest distance next" for screenshot $1: the reference screen it is most like, its
-# normalised distance and the distance to the next most like.
-clasificar() {
-  convert "$1" -resize '80x60!' "$ARTEFACTOS/pequena.png"
-  for p in $PANTALLAS; do
-    compare -metric RMSE "$ARTEFACTOS/pequena.png" "$REF/$p.pequena.png" null: 2>&1 |
-      sed -E 's/.*\((.*)\).*/\1/' | awk -v p="$p" '{print $1, p}'
-  done | sort -g | awk 'NR == 1 {d = $1; p = $2} NR == 2 {print p, d, $1}'
-}
-
-# True when picture $2 shows screen $1 with no curtain over it: the screen is the nearest, clearly
-# nearer than any other, and no pixel is the curtain's black. Leaves CERCANA, DISTANCIA,
-# SIGUIENTE and TELON (the black share) for the messages.
-es_pantalla() {
-  read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$2")
-  TELON=$(convert "$2" -alpha off -fuzz 3% -transparent black -alpha extract -negate \
-    -format '%[fx:mean]' info:)
-  [ "$CERCANA" = "$1" ] && mayor 0.1 "$DISTANCIA" &&
-    mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print 2 * d }')" && mayor 0.002 "$TELON"
-}
-
-# Screenshot $2.png of the game window shows screen $1.
-ver_pantalla() {
-  CERCANA=none DISTANCIA=1 SIGUIENTE=1 TELON=1
-  import -window "$VENTANA" "$ARTEFACTOS/$2.png" 2>/dev/null && es_pantalla "$1" "$ARTEFACTOS/$2.png"
-}
-
-# Screenshots as $2.png until one shows screen $1, for up to $3 seconds.
-esperar_pantalla() {
-  local inicio=$SECONDS
-  while [ $((SECONDS - inicio)) -lt "$3" ]; do
-    kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended waiting for the $1 screen"
-    if ver_pantalla "$1" "$2"; then
-      echo "ok: $1 ($2.png: distance $DISTANCIA, next $SIGUIENTE)"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Holds key $1 for a few frames (the game reads held keys once a frame).
-tecla() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
-# Key $1 on screen $2 leads to screen $3 (screenshot $4) within $5 seconds. A busy machine may
-# lose a press: while screen $2 still shows untouched, the key is pressed again, three times in
-# all.
-pasar() {
-  local intento
-  for intento in 1 2 3; do
-    tecla "$1"
-    esperar_pantalla "$3" "$4" "$5" && return 0
-    ver_pantalla "$2" "$4.sin_cambio" || break
-    echo "$1 on the $2 screen again"
-  done
-  fallo "$1 on the $2 screen: no $3 screen; $4.png is most like $CERCANA" \
-    "($DISTANCIA, next $SIGUIENTE, curtain $TELON)"
-}
+referencias "$ARTEFACTOS/guion_referencias.txt" "$ORIGEN" logo 0 50 titulo 1 200 mapa 3 320 \
+  intro 8 430 nivel 4 560
 
 # Column of the middle of the heroine's salmon body in screenshot $1 of the level (empty when
 # too few of its pixels show).
@@ -170,23 +93,27 @@ xdotool search --name '^Tobolino Adventures$' >/dev/null 2>&1 && fallo "the laun
 xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
 xdotool mousemove --window "$VENTANA" 600 60
 
-# The logo shows for two seconds only: screenshots are taken as fast as they come (uncompressed)
-# until the picture turns bright with the title, and looked at afterwards.
+# The logo shows for two seconds only: screenshots are taken as fast as they come until the
+# picture turns bright with the title; those as bright as the simulator's logo are looked at.
 INICIO="$ARTEFACTOS/inicio"
 rm -rf "$INICIO"
 mkdir -p "$INICIO"
+BRILLO_LOGO=$(convert "$REF/logo.png" -format '%[fx:mean]' info:)
 n=0
 while [ $((SECONDS - ABIERTA)) -lt 30 ]; do
   n=$((n + 1))
-  f=$(printf '%s/%03d.ppm' "$INICIO" $n)
-  import -window "$VENTANA" "ppm:$f" 2>/dev/null || continue
-  mayor "$(convert "$f" -format '%[fx:mean]' info:)" 0.35 && break
+  f=$(printf '%s/%04d.ppm' "$INICIO" $n)
+  brillo=$("$CAPTURA_VENTANA" "$VENTANA" "$f" 2>/dev/null) || continue
+  mayor "$brillo" 0.35 && break
+  awk -v a="$brillo" -v b="$BRILLO_LOGO" 'BEGIN { exit !(a - b < 0.02 && b - a < 0.02) }' ||
+    rm -f "$f"
+  sleep 0.02
 done
 logo=
 for f in "$INICIO"/*.ppm; do
-  es_pantalla logo "$f" && logo=$f && break
+  [ -e "$f" ] && es_pantalla logo "$f" && logo=$f && break
 done
-[ -n "$logo" ] || fallo "no logo among the first $n screenshots (in $INICIO)"
+[ -n "$logo" ] || fallo "no logo among the $n screenshots before the title (in $INICIO)"
 convert "$logo" "$ARTEFACTOS/03_logo.png"
 rm -rf "$INICIO"
 echo "ok: logo (screenshot $(basename "$logo") of $n: distance $DISTANCIA, next $SIGUIENTE)"
