@@ -105,8 +105,10 @@ struct TArchivoEsperado {
   std::vector<TDibujo> Dibujos;
 };
 
-// The worlds whose background and tiles the forge draws so far: 1..this.
-constexpr int kMundosDibujados = 2;
+// The worlds whose background and tiles the forge draws so far.
+constexpr bool MundoDibujado(int mundo) {
+  return mundo <= 2 || mundo == 6;
+}
 
 const std::vector<TArchivoEsperado>& Archivos() {
   static const std::vector<TArchivoEsperado> tabla = [] {
@@ -126,7 +128,7 @@ const std::vector<TArchivoEsperado>& Archivos() {
     for (int mundo = 1; mundo <= kNumMundos; ++mundo) {
       const TFichaMundo& m = kMundos[mundo];
       TArchivoEsperado a{m.Archivo.data(), {}};
-      if (mundo <= kMundosDibujados) {
+      if (MundoDibujado(mundo)) {
         a.Dibujos.push_back(Entera(m.Fondo, false));
         a.Dibujos.push_back(Dibujo(m.Piezas, Entre(1, Hoja(m.Piezas).Filas() - 1), false));
       }
@@ -211,7 +213,8 @@ TEST_F(DatosPersonajes, EveryArchiveHoldsEachPictureAtItsSizeWithEveryDrawnFrame
 }
 
 TEST_F(DatosPersonajes, WorldBackgroundsAreOpaqueAndFreeOfTheTransparentColour) {
-  for (int mundo = 1; mundo <= kMundosDibujados; ++mundo) {
+  for (int mundo = 1; mundo <= kNumMundos; ++mundo) {
+    if (!MundoDibujado(mundo)) continue;
     const std::string ruta(kMundos[mundo].Archivo), miembro(kMundos[mundo].Fondo);
     SCOPED_TRACE(miembro);
     std::unique_ptr<TArchivo> archivo = AbrirArchivo(ruta);

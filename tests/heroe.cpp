@@ -1,12 +1,19 @@
 // The heroine's movement on small levels drawn in text.
 #include "actors/heroe.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "app/configuracion.h"
+#include "catalogo/ranuras.h"
+#include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "muestras.h"
 #include "play/fase.h"
 #include "play/sesion.h"
 
@@ -217,4 +224,44 @@ TEST(Heroe, CameraFollowsHerBetweenTheLevelEnds) {
   Pulsar({"right"});
   una.Frames(200);
   EXPECT_EQ(Camara, 0) << "a one-screen level never scrolls";
+}
+
+// The landing sound by the level chosen on the map: grass, sand or solid ground, a stone tile of
+// their own in some worlds; the castle lands solid everywhere; a scenery level none.
+TEST(Heroe, LandingSoundFollowsTheLevelChosenOnTheMap) {
+  struct TCaso {
+    int Fase, Codigo, Efecto;
+  };
+  const TCaso casos[] = {{1, 16, kEfectoSueloSolido},
+                         {5, 2, kEfectoSueloHierba},
+                         {6, 16, kEfectoSueloSolido},
+                         {10, 17, kEfectoSueloArena},
+                         {13, 2, kEfectoSueloSolido},
+                         {16, 23, kEfectoSueloSolido},
+                         {20, 16, kEfectoSueloHierba},
+                         {21, 2, kEfectoSueloSolido},
+                         {26, 2, kEfectoSueloSolido},
+                         {28, 19, kEfectoSueloSolido},
+                         {30, 17, kEfectoSueloSolido},
+                         {31, 2, 0},
+                         {32, 2, 0},
+                         {0, 2, 0}};
+  TEscenario e({Pantalla({"R..............."})});
+  ASSERT_TRUE(Sonido && Sonido->Activo);
+  const std::vector<std::uint8_t> wav = WavTono(20);
+  for (const int ranura : {kEfectoSueloHierba, kEfectoSueloSolido, kEfectoSueloArena})
+    Sonido->AsignarEfecto(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), ranura,
+                          "suelo.wav");
+  const int faseAntes = FaseActual;
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE("level " + std::to_string(c.Fase) + ", tile " + std::to_string(c.Codigo));
+    FaseActual = c.Fase;
+    BorrarRegistroSonido();
+    Heroe->SonidoAterrizaje(c.Codigo);
+    const std::vector<std::string> esperado =
+        c.Efecto ? std::vector<std::string>{"tocar-efecto " + std::to_string(c.Efecto)}
+                 : std::vector<std::string>{};
+    EXPECT_EQ(RegistroSonido().Eventos, esperado);
+  }
+  FaseActual = faseAntes;
 }

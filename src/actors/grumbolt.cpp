@@ -61,9 +61,7 @@ TGrumbolt::TGrumbolt(TSprite* sprite) : TTipoEnemigo(sprite) {
 }
 
 bool TGrumbolt::Esperando() const {
-  if (NumPantallas == 2) return PantallaHeroina < 2;
-  if (NumPantallas == 15) return PantallaHeroina < 15;
-  return false;
+  return EsperaAlJefe(NumPantallas) && PantallaHeroina < NumPantallas;
 }
 
 void TGrumbolt::Actualizar() {

@@ -27,6 +27,12 @@ struct TPosicionCoco {
   int Columna, Fila;
 };
 
+// Only in a level of 2 or 15 screens does he wait for her on the last one, where his coconuts
+// lie; with any other count the fight starts at once.
+constexpr bool EsperaAlJefe(int numPantallas) {
+  return numPantallas == 2 || numPantallas == 15;
+}
+
 constexpr int kMaxProyectiles = 10;
 constexpr int kNumPosicionesCoco = 6;
 // Cells of the last screen where a coconut may appear, 1..6.

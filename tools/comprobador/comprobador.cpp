@@ -14,6 +14,7 @@
 
 #include "app/guion.h"
 #include "app/simulacion.h"
+#include "catalogo/codigos.h"
 #include "tools/comprobador/busqueda.h"
 #include "tools/comprobador/partida.h"
 #include "tools/comprobador/reglas.h"
@@ -37,14 +38,15 @@ int Uso() {
       "usage: comprobador [--game DIR] [--out DIR] [--enemigos] [--sin-ayudas] [--capturas]\n"
       "                   [LEVEL...]\n"
       "       comprobador --reproducir [--game DIR] [--enemigos] [--sin-ayudas] SCRIPT...\n"
-      "  Proves that each level (default: every level 1..31 in the game's data, boss levels\n"
-      "  left aside) can be won: from her start, take the key and reach the door. Each way\n"
-      "  found is written as a tobolino-sim script DIR/nivelNN.guion and replayed to confirm it.\n"
+      "  Proves that each level (default: every level 1..31 in the game's data) can be won:\n"
+      "  from her start, take the key and reach the door; in a boss level, reach the boss's\n"
+      "  screen, where the fight begins. Each way found is written as a tobolino-sim script\n"
+      "  DIR/nivelNN.guion and replayed to confirm it.\n"
       "  --enemigos   keep the enemies in (they are left out by default)\n"
       "  --sin-ayudas take the bubbles and hourglasses out of the levels\n"
       "  --capturas   the scripts also take screenshots at the start, the key and the door\n"
       "  --reproducir replay scripts (a folder: its *.guion) through the real frame loop;\n"
-      "               each must start the door sequence\n",
+      "               each must start the door sequence or reach the boss\n",
       stderr);
   return 2;
 }
@@ -154,11 +156,16 @@ bool ReproducirGuion(const TOpciones& o, const std::string& nombre, const std::s
                 r.FrameLlave, r.FramePuerta);
     return true;
   }
+  if (r.FrameJefe && (puertaEsperada == 0 || r.FrameJefe == puertaEsperada)) {
+    std::printf("%s: on the boss's screen at frame %d\n", nombre.c_str(), r.FrameJefe);
+    return true;
+  }
   if (r.FrameMuerte)
     std::printf("%s: she dies at frame %d\n", nombre.c_str(), r.FrameMuerte);
-  else if (r.FramePuerta)
-    std::printf("%s: the door at frame %d, not %d as the search found\n", nombre.c_str(),
-                r.FramePuerta, puertaEsperada);
+  else if (r.FramePuerta || r.FrameJefe)
+    std::printf("%s: the %s at frame %d, not %d as the search found\n", nombre.c_str(),
+                r.FramePuerta ? "door" : "boss's screen",
+                r.FramePuerta ? r.FramePuerta : r.FrameJefe, puertaEsperada);
   else
     std::printf("%s: the door sequence never starts\n", nombre.c_str());
   return false;
@@ -166,20 +173,23 @@ bool ReproducirGuion(const TOpciones& o, const std::string& nombre, const std::s
 
 // After a death she starts again on a marker of the screen where she died, with the enemies back
 // at their places: from every marker of every screen but the first there must be a way on to the
-// next screen (or the door), holding the key when it lay on an earlier screen.
+// next screen (or the door), holding the key when it lay on an earlier screen. The boss's screen
+// is the fight's, not the checker's.
 bool ProbarReinicios(const TOpciones& o, int fase) {
   const auto inicio = std::chrono::steady_clock::now();
   EmpezarPartida(o.Juego, o.Enemigos, o.Ayudas);
   std::vector<int> espacio;
   bool bien = LlegarAlNivel(fase, espacio) >= 0;
   const int pantallaLlave = PantallaDe(3), pantallaPuerta = PantallaDe(8);
+  const int pantallaJefe = PantallaDe(kObjetoGrumbolt);
   int probadas = 0;
   for (const TMarcaInicio& m : MarcasDeInicio()) {
-    if (!bien || m.Pantalla == 1) continue;
+    if (!bien || m.Pantalla == 1 || (pantallaJefe && m.Pantalla >= pantallaJefe)) continue;
     const bool llave = pantallaLlave < m.Pantalla;
     TOpcionesBusqueda ob;
     ob.Enemigos = o.Enemigos;
-    const bool ultima = m.Pantalla >= pantallaPuerta && m.Pantalla >= pantallaLlave;
+    const bool ultima =
+        !pantallaJefe && m.Pantalla >= pantallaPuerta && m.Pantalla >= pantallaLlave;
     ob.XMeta = ultima ? -1 : m.Pantalla * 640 + 40;
     TPrueba p;
     if (Reaparecer(m.Pantalla, m.Fila, llave) >= 0) p = BuscarPrueba(ob);
@@ -216,15 +226,13 @@ bool Probar(const TOpciones& o, int fase) {
     std::printf("level %d: it never becomes playable\n", fase);
     return false;
   }
-  if (TieneJefe()) {
-    TerminarPartida();
-    std::printf("level %d: a boss level, won by the fight, left aside\n", fase);
-    return true;
-  }
-  const std::vector<std::string> faltas = FaltasDelNivel();
+  // A boss level is won by the fight: the proof ends as she reaches his screen.
+  const int pantallaJefe = PantallaDe(kObjetoGrumbolt);
+  const std::vector<std::string> faltas = pantallaJefe ? FaltasDelJefe() : FaltasDelNivel();
   const TResumenNivel resumen = ResumirNivel();
   TOpcionesBusqueda ob;
   ob.Enemigos = o.Enemigos;
+  if (pantallaJefe) ob.XMeta = MetaDelJefe();
   const TPrueba prueba = BuscarPrueba(ob);
   TerminarPartida();
   for (const std::string& f : faltas) std::printf("level %d: %s\n", fase, f.c_str());
@@ -239,10 +247,11 @@ bool Probar(const TOpciones& o, int fase) {
   }
   const std::string ruta = RutaGuion(o, fase);
   std::printf(
-      "level %d: %d screens, %d strawberries; proved in %d frames (%.1f s of play); %ld states, "
+      "level %d: %d screens, %d strawberries; proved in %d frames (%.1f s of play)%s; %ld states, "
       "%ld frames simulated, %.1f s; script %s\n",
-      fase, resumen.Pantallas, resumen.Fresas, prueba.Frames, prueba.Frames / 50.0, prueba.Estados,
-      prueba.FramesSimulados, Segundos(inicio), ruta.c_str());
+      fase, resumen.Pantallas, resumen.Fresas, prueba.Frames, prueba.Frames / 50.0,
+      pantallaJefe ? " to the boss's screen" : "", prueba.Estados, prueba.FramesSimulados,
+      Segundos(inicio), ruta.c_str());
   TRepeticion r;
   const bool repetida = ReproducirGuion(o, "level " + std::to_string(fase) + " replayed",
                                         EscribirGuion(fase, espacio, arranque, prueba, o, 0),

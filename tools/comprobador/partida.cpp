@@ -16,6 +16,7 @@
 #include "play/plataformas.h"
 #include "play/rejilla.h"
 #include "play/sesion.h"
+#include "tools/comprobador/reglas.h"
 
 namespace {
 // Frames allowed from the level choice to the heroine's first move: curtains, the intro's first
@@ -119,11 +120,18 @@ std::string NombresAccion(unsigned accion) {
 TRepeticion Reproducir(const TGuion& guion) {
   TRepeticion r;
   if (guion.Fase) PedirFase(guion.Fase);
+  int metaJefe = -2;  // not known until the level is on
   for (int frame = 1; frame <= guion.Frames && !Salir; ++frame) {
     AplicarEntrada(guion.Entrada(frame));
     FrameSimulado();
     if (PantallaActual != kPantallaJuego) continue;
+    if (metaJefe == -2) metaJefe = MetaDelJefe();
     if (!r.FrameLlave && Heroe->Estado == HeroeConLlave) r.FrameLlave = frame;
+    // Her centre, as the search measures it.
+    if (metaJefe >= 0 && Heroe->X + 32 >= metaJefe && Heroe->Estado != HeroeMuriendo) {
+      r.FrameJefe = frame;
+      break;
+    }
     if (Heroe->Estado == HeroeMuriendo) {
       r.FrameMuerte = frame;
       break;

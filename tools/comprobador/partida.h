@@ -44,7 +44,9 @@ struct TRepeticion {
   int FramePuerta = 0;  // frame whose update started the door sequence; 0 when none did
   int FrameMuerte = 0;  // frame where she began to die; 0 when she did not
   int FrameLlave = 0;   // frame where she took the key
+  // In a boss level, the frame she first reaches the boss's screen; the replay ends there.
+  int FrameJefe = 0;
 };
 // Runs a script through the real frame loop (from the game's start) until the door sequence
-// starts, she dies, or the script ends.
+// starts, she reaches a boss's screen, she dies, or the script ends.
 TRepeticion Reproducir(const TGuion& guion);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "actors/grumbolt.h"
 #include "catalogo/codigos.h"
 #include "play/rejilla.h"
 
@@ -94,8 +95,25 @@ TResumenNivel ResumirNivel() {
   return {NumPantallas, static_cast<int>(Buscar(kObjetoFresa).size())};
 }
 
-bool TieneJefe() {
-  return !Buscar(kObjetoGrumbolt).empty();
+int MetaDelJefe() {
+  const int pantalla = PantallaDe(kObjetoGrumbolt);
+  return pantalla ? (pantalla - 1) * 640 + 40 : -1;
+}
+
+std::vector<std::string> FaltasDelJefe() {
+  std::vector<std::string> faltas;
+  const std::vector<TCeldaObjeto> jefes = Buscar(kObjetoGrumbolt);
+  if (jefes.size() != 1)
+    faltas.push_back("the level has " + std::to_string(jefes.size()) + " bosses, not one");
+  for (const TCeldaObjeto& j : jefes)
+    if (j.Pantalla != NumPantallas)
+      faltas.push_back("the boss at " + Celda(j.Pantalla, j.Columna, j.Fila) +
+                       " is not on the last screen");
+  if (!EsperaAlJefe(NumPantallas))
+    faltas.push_back("a boss level of " + std::to_string(NumPantallas) +
+                     " screens: the fight starts before she reaches him");
+  ComprobarMarcas(faltas);
+  return faltas;
 }
 
 std::vector<TMarcaInicio> MarcasDeInicio() {

@@ -15,8 +15,12 @@ struct TResumenNivel {
 };
 TResumenNivel ResumirNivel();
 
-// The loaded level holds the boss (won by the fight, not at a door).
-bool TieneJefe();
+// The faults of a boss level, one sentence each: one boss, on the last screen, in a level whose
+// screen count keeps him waiting until she arrives; a start marker on safe ground on every screen.
+std::vector<std::string> FaltasDelJefe();
+// Where the proof of a boss level ends: the level x her centre reaches a little into the boss's
+// screen; -1 when the level has no boss.
+int MetaDelJefe();
 
 struct TMarcaInicio {
   int Pantalla, Columna, Fila;

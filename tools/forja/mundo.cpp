@@ -8,10 +8,10 @@ namespace mundo {
 using namespace lienzo;
 
 // Each world's file defines its TMundo; a new world adds itself here.
-extern const TMundo kTobolinoa, kMarino;
+extern const TMundo kTobolinoa, kMarino, kGrumbolt;
 
 const std::vector<const TMundo*>& Mundos() {
-  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino};
+  static const std::vector<const TMundo*> mundos = {&kTobolinoa, &kMarino, &kGrumbolt};
   return mundos;
 }
 
