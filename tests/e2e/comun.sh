@@ -142,18 +142,21 @@ iniciar_juego() {
 # so the pointer, moving creatures and rendering differences do not matter).
 # referencias SCRIPT GAME_DIR NAME CODE FRAME...: runs the simulator's script on the game folder;
 # each NAME.png it shoots at FRAME must be taken on screen CODE with no curtain moving, as the state
-# log proves. Sets REF (their folder) and PANTALLAS (the names).
+# log proves. Sets REF (their folder) and adds the names to PANTALLAS; a first call starts both
+# afresh.
+PANTALLAS=
 referencias() {
-  local guion=$1 origen=$2
+  local guion=$1 origen=$2 salida
   shift 2
   REF="$ARTEFACTOS/referencias"
-  PANTALLAS=
-  rm -rf "$REF"
-  mkdir -p "$REF"
-  "$BUILD/bin/tobolino-sim" "$guion" --out "$REF" --game "$origen" >"$REF/sim.log" 2>&1 ||
-    fallo "the simulator failed: $(cat "$REF/sim.log")"
+  [ -n "$PANTALLAS" ] || rm -rf "$REF"
+  salida="$REF/$(basename "$guion" .txt)"
+  mkdir -p "$salida"
+  "$BUILD/bin/tobolino-sim" "$guion" --out "$salida" --game "$origen" >"$salida/sim.log" 2>&1 ||
+    fallo "the simulator failed: $(cat "$salida/sim.log")"
   while [ $# -ge 3 ]; do
-    grep -q "^frame=$3 pantalla=$2 cerrando=0 abriendo=0 " "$REF/estado.log" ||
+    mv "$salida/$1.png" "$REF/"
+    grep -q "^frame=$3 pantalla=$2 cerrando=0 abriendo=0 " "$salida/estado.log" ||
       fallo "the simulator's $1 picture was not taken on that screen"
     convert "$REF/$1.png" -resize '80x60!' "$REF/$1.pequena.png"
     PANTALLAS="$PANTALLAS $1"

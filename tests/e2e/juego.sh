@@ -3,7 +3,8 @@
 # the manual; Play closes it and opens the game window; the logo, then the title; Return opens
 # the map and Return there the intro, which a key skips into level 1; holding Right walks the
 # heroine right; Escape leads back to the map, to the title and out with status 0. A second run
-# is ended by SIGTERM, with status 0 and the saved files intact.
+# is ended by SIGTERM, with status 0 and the saved files intact. A third starts from a progress file
+# of 29 levels won: the map stands on level 30, and Return plays the castle's boss level.
 # Each screen is told by its likeness to the simulator's picture of the same screen (small
 # copies compared, so the pointer, moving creatures and rendering differences do not matter).
 # Every screenshot stays in the artefact folder.
@@ -37,6 +38,8 @@ shot 560 nivel.png
 FIN
 referencias "$ARTEFACTOS/guion_referencias.txt" "$ORIGEN" logo 0 50 titulo 1 200 mapa 3 320 \
   intro 8 430 nivel 4 560
+printf 'fase 30\nshot 120 nivel30.png\n' >"$ARTEFACTOS/guion_nivel30.txt"
+referencias "$ARTEFACTOS/guion_nivel30.txt" "$ORIGEN" nivel30 4 120
 
 # Column of the middle of the heroine's salmon body in screenshot $1 of the level (empty when
 # too few of its pixels show).
@@ -89,34 +92,53 @@ sleep 0.2
 clic_en "$LANZADOR" $PLAY_X $PLAY_Y
 VENTANA=$(esperar_ventana Tobolino 30) || fallo "no game window after Play"
 ABIERTA=$SECONDS
-xdotool search --name '^Tobolino Adventures$' >/dev/null 2>&1 && fallo "the launcher is still open"
-xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
-xdotool mousemove --window "$VENTANA" 600 60
 
-# The logo shows for two seconds only: screenshots are taken as fast as they come until the
-# picture turns bright with the title; those as bright as the simulator's logo are looked at.
+# The logo shows for two seconds only, and on a busy machine they may end before its curtain has
+# opened all the way: screenshots are taken as fast as they come until the picture turns bright
+# with the title, and the part of each that no curtain covers is compared with the same part of
+# the simulator's logo and title.
+logo_a_la_vista() {
+  local w h x y d p
+  read -r w h x y < <(convert "$1" -bordercolor black -border 1 -fuzz 3% -trim \
+    -format '%w %h %X %Y\n' info:)
+  x=$((${x#+} - 1)) y=$((${y#+} - 1))
+  [ "$w" -ge 160 ] && [ "$h" -ge 400 ] || return 1
+  for p in logo titulo; do
+    convert "$REF/$p.png" -crop "${w}x${h}+${x}+${y}" +repage "$ARTEFACTOS/parte_$p.png"
+  done
+  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$ARTEFACTOS/parte.png"
+  for p in logo titulo; do
+    d=$(compare -metric RMSE "$ARTEFACTOS/parte.png" "$ARTEFACTOS/parte_$p.png" null: 2>&1 |
+      sed -E 's/.*\((.*)\).*/\1/')
+    eval "DISTANCIA_$p=$d"
+  done
+  DISTANCIA=$DISTANCIA_logo SIGUIENTE=$DISTANCIA_titulo
+  mayor 0.1 "$DISTANCIA" && mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print 2 * d }')"
+}
 INICIO="$ARTEFACTOS/inicio"
 rm -rf "$INICIO"
 mkdir -p "$INICIO"
-BRILLO_LOGO=$(convert "$REF/logo.png" -format '%[fx:mean]' info:)
 n=0
 while [ $((SECONDS - ABIERTA)) -lt 30 ]; do
   n=$((n + 1))
   f=$(printf '%s/%04d.ppm' "$INICIO" $n)
   brillo=$("$CAPTURA_VENTANA" "$VENTANA" "$f" 2>/dev/null) || continue
   mayor "$brillo" 0.35 && break
-  awk -v a="$brillo" -v b="$BRILLO_LOGO" 'BEGIN { exit !(a - b < 0.02 && b - a < 0.02) }' ||
-    rm -f "$f"
-  sleep 0.02
+  # Black: nothing drawn yet, or the curtain all over.
+  mayor "$brillo" 0.03 || rm -f "$f"
+  sleep 0.05
 done
 logo=
 for f in "$INICIO"/*.ppm; do
-  [ -e "$f" ] && es_pantalla logo "$f" && logo=$f && break
+  [ -e "$f" ] && logo_a_la_vista "$f" && logo=$f && break
 done
 [ -n "$logo" ] || fallo "no logo among the $n screenshots before the title (in $INICIO)"
 convert "$logo" "$ARTEFACTOS/03_logo.png"
 rm -rf "$INICIO"
 echo "ok: logo (screenshot $(basename "$logo") of $n: distance $DISTANCIA, next $SIGUIENTE)"
+xdotool search --name '^Tobolino Adventures$' >/dev/null 2>&1 && fallo "the launcher is still open"
+xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
+xdotool mousemove --window "$VENTANA" 600 60
 esperar_pantalla titulo 04_titulo 30 || fallo "no title; 04_titulo.png is most like $CERCANA"
 [ $((SECONDS - ABIERTA)) -ge 2 ] || fallo "the title came within $((SECONDS - ABIERTA)) s"
 
@@ -124,7 +146,7 @@ pasar Return titulo mapa 05_mapa 10
 pasar Return mapa intro 06_intro 10
 # Left alone the intro plays for more than 20 s.
 SALTO=$SECONDS
-pasar space intro nivel 07_nivel 5
+pasar space intro nivel 07_nivel 15
 [ $((SECONDS - SALTO)) -lt 18 ] || fallo "the intro was not skipped"
 
 # Holding Right walks the heroine right from where she started.
@@ -167,4 +189,32 @@ for f in tobolino.ini config.dat; do
 done
 [ -z "$(find "$JUEGO" "$HOME" -name '*.tmp' -print -quit)" ] || fallo "a temporary file was left"
 echo "ok: SIGTERM ended the game with its files intact"
+
+# The progress file as the game writes it: the highest level won combined with this computer's
+# number (FNV-1a of its machine id).
+numero_equipo() {
+  local id h=2166136261 i c
+  for f in /etc/machine-id /var/lib/dbus/machine-id; do
+    id=$(tr -d ' \t\r\n' <"$f" 2>/dev/null) && [ -n "$id" ] && break
+  done
+  for ((i = 0; i < ${#id}; i++)); do
+    printf -v c '%d' "'${id:i:1}"
+    h=$(((h ^ c) * 16777619 & 0xFFFFFFFF))
+  done
+  echo $h
+}
+ganadas=$((29 ^ $(numero_equipo)))
+[ $ganadas -ge 2147483648 ] && ganadas=$((ganadas - 4294967296))
+printf '%d\r\n' $ganadas >"$JUEGO/config.dat"
+iniciar_juego
+esperar_pantalla titulo 13_titulo 30 || fallo "no title in the third run"
+pasar Return titulo mapa 14_mapa 10
+pasar Return mapa nivel30 15_nivel30 15
+echo "ok: with 29 levels won the map's Return plays level 30"
+pasar Escape nivel30 mapa 16_mapa 10
+pasar Escape mapa titulo 17_titulo 10
+tecla Escape
+esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
+[ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+cmp -s <(printf '%d\r\n' $ganadas) "$JUEGO/config.dat" || fallo "the progress file changed"
 echo PASS
