@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "actors/heroe.h"
 #include "app/configuracion.h"
 #include "app/pantallas.h"
+#include "catalogo/mundos.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
@@ -240,29 +243,41 @@ TEST_F(Mapa_, TheLanguageChoosesTheMapPictureAndCompletedLevelsAreMarked) {
   Idioma = "I";
 }
 
-// The first level past world 1, chosen on the map, plays on the sea's pictures and music.
-TEST_F(Mapa_, LevelSixStartsFromTheMapOnWorldTwosPicturesAndMusic) {
-  Entrar(5);
-  ASSERT_EQ(FaseActual, 6);
-  BorrarMensajesMostrados();
-  BorrarRegistroSonido();
-  Mantener({"return"}, 1);
-  for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
-    juego_.Frames(1);
-  ASSERT_EQ(PantallaActual, kPantallaJuego);
-  EXPECT_FALSE(Salir);
-  EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
-  EXPECT_EQ(FaseCargada, 6);
-  ASSERT_NE(SpriteFondo, nullptr);
-  ASSERT_NE(SpritePiezas, nullptr);
-  EXPECT_EQ(SpritePiezas->NumTexturas, 10);
-  for (const CodigoEspecie e :
-       {kEspecieTortuga, kEspeciePajaroVioleta, kEspeciePajaroBlanco, kEspeciePeluso})
-    EXPECT_NE(SpriteEspecie[e], nullptr);
-  EXPECT_EQ(SpriteEspecie[kEspecieRatonMarron], nullptr) << "world 1's creatures are not loaded";
-  EXPECT_EQ(RegistroSonido().Musicas[1], "msc\\marino.dat");
-  juego_.Frames(2);
-  EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
-  EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
-  EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+// The first level of a world, chosen on the map, plays on that world's pictures, creatures and
+// music, and on no other world's creatures.
+TEST_F(Mapa_, AWorldsFirstLevelStartsFromTheMapOnItsPicturesAndMusic) {
+  struct TCaso {
+    int Fase, Mundo;
+  };
+  for (const TCaso c : {TCaso{6, 2}, TCaso{26, 6}}) {
+    SCOPED_TRACE("level " + std::to_string(c.Fase));
+    const TFichaMundo& mundo = kMundos[c.Mundo];
+    Entrar(c.Fase - 1);
+    ASSERT_EQ(FaseActual, c.Fase);
+    BorrarMensajesMostrados();
+    BorrarRegistroSonido();
+    Mantener({"return"}, 1);
+    for (int i = 0; i < 300 && !(PantallaActual == kPantallaJuego && !Cerrando && !Abriendo); ++i)
+      juego_.Frames(1);
+    ASSERT_EQ(PantallaActual, kPantallaJuego);
+    EXPECT_FALSE(Salir);
+    EXPECT_TRUE(MensajesMostrados().empty()) << MensajesMostrados().front();
+    EXPECT_EQ(FaseCargada, c.Fase);
+    ASSERT_NE(SpriteFondo, nullptr);
+    ASSERT_NE(SpritePiezas, nullptr);
+    EXPECT_EQ(SpritePiezas->NumTexturas, mundo.Tiras);
+    for (int e = 0; e < kNumEspecies; ++e)
+      EXPECT_EQ(SpriteEspecie[e] != nullptr, MundoCargaEspecie(c.Mundo, CodigoEspecie(e)))
+          << kEspecies[e].Nombre;
+    EXPECT_EQ(RegistroSonido().Musicas[1], mundo.Musica);
+    juego_.Frames(2);
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpriteFondo));
+    EXPECT_TRUE(DibujadoEnUltimoFrame(SpritePiezas));
+    EXPECT_EQ(Heroe->Estado, HeroeEnSuelo);
+    // Leaving the level frees its world, so the next row starts from a clean slate.
+    Mantener({"escape"}, 1);
+    for (int i = 0; i < 300 && !(PantallaActual == kPantallaMapa && !Cerrando && !Abriendo); ++i)
+      juego_.Frames(1);
+    ASSERT_EQ(PantallaActual, kPantallaMapa);
+  }
 }
