@@ -247,7 +247,12 @@ std::string CarpetaLanzador() {
 }
 
 bool EjecutarLanzador() {
+  // A busy X server now and then refuses a connection for a moment: try for about two seconds.
   Display* pantalla = XOpenDisplay(nullptr);
+  for (int intento = 0; !pantalla && intento < 10 && !SalidaPedida(); ++intento) {
+    Dormir(200);
+    pantalla = XOpenDisplay(nullptr);
+  }
   if (!pantalla)
     TerminarConError("Error al abrir la pantalla: " + std::string(XDisplayName(nullptr)));
   fl_open_display(pantalla);
