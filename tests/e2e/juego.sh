@@ -167,12 +167,17 @@ xdotool keyup Right
   fallo "holding Right moved the heroine from column $antes to ${despues:-nowhere}"
 echo "ok: the heroine walked right from column $antes to $despues"
 
-pasar Escape nivel mapa 10_mapa 10
-pasar Escape mapa titulo 11_titulo 10
-tecla Escape
-esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
-[ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
-echo "ok: Escape on the title ended the game"
+# Escape on level screen $1 leads to the map (screenshot $2), to the title ($3) and out with
+# status 0.
+salir_del_nivel() {
+  pasar Escape "$1" mapa "$2" 10
+  pasar Escape mapa titulo "$3" 10
+  tecla Escape
+  esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
+  [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+  echo "ok: Escape on the title ended the game"
+}
+salir_del_nivel nivel 10_mapa 11_titulo
 
 # Once more, ended by SIGTERM (a session logging out): status 0 within a second, and the saved
 # settings and progress as they were.
@@ -211,10 +216,6 @@ esperar_pantalla titulo 13_titulo 30 || fallo "no title in the third run"
 pasar Return titulo mapa 14_mapa 10
 pasar Return mapa nivel30 15_nivel30 15
 echo "ok: with 29 levels won the map's Return plays level 30"
-pasar Escape nivel30 mapa 16_mapa 10
-pasar Escape mapa titulo 17_titulo 10
-tecla Escape
-esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
-[ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+salir_del_nivel nivel30 16_mapa 17_titulo
 cmp -s <(printf '%d\r\n' $ganadas) "$JUEGO/config.dat" || fallo "the progress file changed"
 echo PASS
