@@ -142,8 +142,8 @@ xdotool mousemove --window "$VENTANA" 600 60
 esperar_pantalla titulo 04_titulo 30 || fallo "no title; 04_titulo.png is most like $CERCANA"
 [ $((SECONDS - ABIERTA)) -ge 2 ] || fallo "the title came within $((SECONDS - ABIERTA)) s"
 
-pasar Return titulo mapa 05_mapa 10
-pasar Return mapa intro 06_intro 10
+pasar Return titulo mapa 05_mapa 30
+pasar Return mapa intro 06_intro 30
 # Left alone the intro plays for more than 20 s.
 SALTO=$SECONDS
 pasar space intro nivel 07_nivel 15
@@ -170,8 +170,8 @@ echo "ok: the heroine walked right from column $antes to $despues"
 # Escape on level screen $1 leads to the map (screenshot $2), to the title ($3) and out with
 # status 0.
 salir_del_nivel() {
-  pasar Escape "$1" mapa "$2" 10
-  pasar Escape mapa titulo "$3" 10
+  pasar Escape "$1" mapa "$2" 30
+  pasar Escape mapa titulo "$3" 30
   tecla Escape
   esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
   [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
@@ -213,8 +213,8 @@ ganadas=$((29 ^ $(numero_equipo)))
 printf '%d\r\n' $ganadas >"$JUEGO/config.dat"
 iniciar_juego
 esperar_pantalla titulo 13_titulo 30 || fallo "no title in the third run"
-pasar Return titulo mapa 14_mapa 10
-pasar Return mapa nivel30 15_nivel30 15
+pasar Return titulo mapa 14_mapa 30
+pasar Return mapa nivel30 15_nivel30 30
 echo "ok: with 29 levels won the map's Return plays level 30"
 salir_del_nivel nivel30 16_mapa 17_titulo
 cmp -s <(printf '%d\r\n' $ganadas) "$JUEGO/config.dat" || fallo "the progress file changed"

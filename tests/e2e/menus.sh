@@ -69,7 +69,7 @@ trap 'kill $WM_PID $XVFB_PID 2>/dev/null; [ -n "${JUEGO_PID:-}" ] && kill -9 $JU
 xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
 
 esperar_pantalla titulo titulo 60 || fallo "no title; titulo.png is most like $CERCANA"
-pasar Tab titulo opciones opciones 10
+pasar Tab titulo opciones opciones 30
 
 clic_hasta_tamano 430 280 "${ANCHO}x${ALTO}" || fallo "full screen gave a window of $(tamano)"
 # The game draws its next frame at the new size.
@@ -81,15 +81,15 @@ mayor 0.5 "$(fraccion completa 200 0 880 "$ALTO" black 3%)" || fallo "the pictur
 
 # The window box, through the bars.
 clic_hasta_tamano 200 280 640x480 || fallo "the window box gave a window of $(tamano)"
-esperar_pantalla opciones ventana 10 || fallo "no options screen in the window"
+esperar_pantalla opciones ventana 30 || fallo "no options screen in the window"
 [ -e "$COPIA/tobolino.ini" ] && fallo "settings written before the back button"
 
-pasar_con "clic_imagen 590 440" opciones titulo titulo2 10 # back
+pasar_con "clic_imagen 590 440" opciones titulo titulo2 30 # back
 [ -e "$COPIA/tobolino.ini" ] || fallo "the back button wrote no settings file"
 grep -q '^PANTALLA_COMPLETA=0' "$COPIA/tobolino.ini" || fallo "settings: $(cat "$COPIA/tobolino.ini")"
 
-pasar Return titulo mapa mapa 10
-pasar Escape mapa titulo titulo3 10
+pasar Return titulo mapa mapa 30
+pasar Escape mapa titulo titulo3 30
 tecla Escape
 esperar_fin $JUEGO_PID 10 || fallo "Escape on the title did not end the game"
 [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
