@@ -107,6 +107,13 @@ struct TMundo {
 // The worlds the forge builds, in order.
 const std::vector<const TMundo*>& Mundos();
 
+// For a world's own ground tiles: the outline of a piece of ground from (x0, y0) to (x1, y1),
+// its corners rounded by `radio` only where two open sides meet; and the soft light on its open
+// sides (lighter at the left, darker at the right and below the bottom at y1).
+void Contorno(cairo_t* cr, double x0, double y0, double x1, double y1, const TLados& l,
+              double radio);
+void LucesLados(cairo_t* cr, const TLados& l, double x0, double x1, double y1);
+
 // One tile into a cell at the origin; codes not in the table stay empty.
 void PintarPieza(cairo_t* cr, const TMundo& mundo, int codigo);
 // The whole tile sheet, kLado x Filas * kLado.

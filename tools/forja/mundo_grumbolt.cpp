@@ -1,7 +1,6 @@
 // World 6, Grumbolt Castle: the villain's keep of grey-violet brick with pale coping stones,
 // battlements, iron grates, spikes and lava, lit by torches; chains, banners and barred windows
-// hang on its walls. The background is the night outside: a dim violet sky, a veiled moon and the
-// far towers of the castle, kept dark and soft so that the lit stone stands out in front of it.
+// hang on the back wall of its halls.
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +9,9 @@
 
 using namespace lienzo;
 
+// World 6's background, drawn in mundo_grumbolt_fondo.cpp.
+cairo_surface_t* FondoGrumbolt();
+
 namespace {
 using mundo::TCubierta;
 using mundo::TForma;
@@ -17,7 +19,6 @@ using mundo::TLados;
 using namespace mundo::lados;
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kHorizonte = 330;
 
 const TColor kLadrillo = Hex(0x8A8298), kLadrilloClaro = Hex(0x9C94AA),
              kLadrilloOscuro = Hex(0x756E86), kMortero = Hex(0x4E4760), kCoronacion = Hex(0xD8D0C4),
@@ -76,19 +77,6 @@ TLados LadosLadrillo(int codigo) {
   }
 }
 
-// A rectangle with rounded corners only where two open sides meet.
-void Contorno(cairo_t* cr, double x0, double y0, double x1, double y1, const TLados& l) {
-  const double r = 5;
-  const double r0 = l.Arriba && l.Izquierda ? r : 0, r1 = l.Arriba && l.Derecha ? r : 0;
-  const double r2 = l.Abajo && l.Derecha ? r : 0, r3 = l.Abajo && l.Izquierda ? r : 0;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x0 + r0, y0 + r0, r0, kPi, 1.5 * kPi);
-  cairo_arc(cr, x1 - r1, y0 + r1, r1, 1.5 * kPi, 2 * kPi);
-  cairo_arc(cr, x1 - r2, y1 - r2, r2, 0, 0.5 * kPi);
-  cairo_arc(cr, x0 + r3, y1 - r3, r3, 0.5 * kPi, kPi);
-  cairo_close_path(cr);
-}
-
 // Courses of bricks 10 pixels high and 20 long, every other course shifted by half a brick: the
 // pattern repeats every tile, so walls of many tiles show no seam. `tono` darkens the whole.
 void Hiladas(cairo_t* cr, double tono) {
@@ -138,22 +126,11 @@ void Ladrillos(cairo_t* cr, const TLados& l, bool almenas) {
   const double x0 = l.Izquierda ? 2 : -4, x1 = l.Derecha ? 38 : 44;
   const double y0 = l.Arriba ? 3 : -4, y1 = l.Abajo ? (l.Arriba ? 33 : 37) : 44;
   cairo_save(cr);
-  Contorno(cr, x0, y0, x1, y1, l);
+  mundo::Contorno(cr, x0, y0, x1, y1, l, 5);
   cairo_clip_preserve(cr);
   Plano(cr, kMortero);
   Hiladas(cr, 0);
-  if (l.Izquierda) {
-    cairo_rectangle(cr, x0, -4, 4, 48);
-    Plano(cr, Hex(0xFFFFFF, 0.12));
-  }
-  if (l.Derecha) {
-    cairo_rectangle(cr, x1 - 5, -4, 5, 48);
-    Plano(cr, Hex(0x000000, 0.2));
-  }
-  if (l.Abajo) {
-    cairo_rectangle(cr, -4, y1 - 5, 48, 5);
-    Plano(cr, Hex(0x000000, 0.22));
-  }
+  mundo::LucesLados(cr, l, x0, x1, y1);
   if (l.Arriba) {
     cairo_rectangle(cr, -4, y0, 48, 12 - y0);
     Degradado(cr, Claro(kCoronacion, 0.3), kCoronacion, y0, 12, 0);
@@ -165,7 +142,7 @@ void Ladrillos(cairo_t* cr, const TLados& l, bool almenas) {
     Linea(cr, Hex(0xA89E98), 1);
   }
   cairo_restore(cr);
-  Contorno(cr, x0, y0, x1, y1, l);
+  mundo::Contorno(cr, x0, y0, x1, y1, l, 5);
   cairo_set_line_width(cr, 2.4);
   Fuente(cr, kBordeMuro);
   cairo_stroke(cr);
@@ -450,70 +427,6 @@ void Propia(cairo_t* cr, int codigo) {
   }
 }
 
-// A tower of the far castle, flat and dark, a few windows dimly lit.
-void Torre(cairo_t* cr, double x, double ancho, double alto, bool tejado, const TColor& color) {
-  const double base = kHorizonte + 20;
-  cairo_rectangle(cr, x - ancho / 2, base - alto, ancho, alto);
-  for (int i = 0; !tejado && i < 4; ++i)
-    cairo_rectangle(cr, x - ancho / 2 + i * ancho / 3.5, base - alto - 7, ancho / 7, 8);
-  Plano(cr, color);
-  if (tejado) {
-    Triangulo(cr, x - ancho / 2 - 4, base - alto + 1, x, base - alto - ancho * 1.1,
-              x + ancho / 2 + 4, base - alto + 1);
-    Plano(cr, Oscuro(color, 0.15));
-  }
-  for (int i = 0; i < 3; ++i) {
-    const double wy = base - alto + 18 + i * 26;
-    if (wy > base - 12 || Azar01(static_cast<std::uint32_t>(x), i) < 0.45) continue;
-    Arco(cr, x - 2.5, x + 2.5, wy + 8, wy + 2, wy);
-    Plano(cr, Hex(0xE8A850, 0.55));
-  }
-}
-
-cairo_surface_t* Fondo() {
-  constexpr int kAlto = mundo::kAltoFondo;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, mundo::kAnchoFondo, kAlto);
-  cairo_t* cr = cairo_create(s);
-  mundo::Franja(
-      cr, 0, kAlto,
-      {{0, Hex(0x15122A)}, {0.5, Hex(0x2C2446)}, {0.72, Hex(0x443656)}, {1, Hex(0x2A2236)}});
-  for (int i = 0; i < 70; ++i) {
-    const double x = Azar01(91, i) * 640, y = std::pow(Azar01(92, i), 1.5) * 230;
-    Circulo(cr, x, y, 0.5 + 0.7 * Azar01(93, i));
-    Plano(cr, Hex(0xE8E0FF, 0.25 + 0.35 * Azar01(94, i)));
-  }
-  // The moon behind a thin veil of cloud.
-  Rubor(cr, 500, 90, 120, 90, Hex(0x8A7AB0, 0.35));
-  Circulo(cr, 500, 90, 30);
-  Plano(cr, Hex(0xE6E0CC, 0.85));
-  Circulo(cr, 490, 84, 6);
-  Plano(cr, Hex(0xC8C0B0, 0.5));
-  Circulo(cr, 510, 102, 4);
-  Plano(cr, Hex(0xC8C0B0, 0.5));
-  const TColor nube = Hex(0x3A3050);
-  mundo::NubeSuave(cr, 420, 110, 1.1, 0.35, nube);
-  mundo::NubeSuave(cr, 110, 70, 0.8, 0.22, nube);
-  mundo::NubeSuave(cr, 250, 170, 0.6, 0.18, nube);
-  Velado(cr, Hex(0x30284A, 0.35), [cr] {
-    const TColor lejos = Hex(0x3E3456), cerca = Hex(0x2E2640);
-    Torre(cr, 70, 44, 170, true, lejos);
-    Torre(cr, 160, 60, 120, false, lejos);
-    Torre(cr, 300, 36, 210, true, lejos);
-    Torre(cr, 380, 70, 100, false, lejos);
-    Torre(cr, 560, 50, 150, true, lejos);
-    cairo_rectangle(cr, 0, kHorizonte - 40, 640, 60);
-    Plano(cr, cerca);
-    for (double x = 0; x < 640; x += 24) cairo_rectangle(cr, x, kHorizonte - 48, 12, 9);
-    Plano(cr, cerca);
-  });
-  mundo::Franja(cr, kHorizonte + 20, kAlto,
-                {{0, Hex(0x241E30)}, {0.5, Hex(0x1E1828)}, {1, Hex(0x17121F)}});
-  // A faint mist along the foot of the walls.
-  cairo_rectangle(cr, 0, kHorizonte + 6, 640, 22);
-  Degradado(cr, Hex(0x6A5A88, 0.0), Hex(0x6A5A88, 0.25), kHorizonte + 6, kHorizonte + 28, 0);
-  cairo_destroy(cr);
-  return s;
-}
 }  // namespace
 
 namespace mundo {
@@ -526,5 +439,5 @@ const TMundo kGrumbolt = {"6",
                           kPaleta,
                           kPiezas,
                           Propia,
-                          Fondo};
+                          FondoGrumbolt};
 }  // namespace mundo

@@ -77,27 +77,12 @@ void Hierba(cairo_t* cr, const TMaterial& m, double x0, double x1, double y0, do
 void Suelo(cairo_t* cr, const TMaterial& m, const TLados& l, double fondo) {
   const double x0 = l.Izquierda ? 2 : -4, x1 = l.Derecha ? 38 : 44;
   const double y0 = l.Arriba ? 3 : -4, y1 = l.Abajo ? fondo : 44;
-  const double r = 8;
-  const double r0 = l.Arriba && l.Izquierda ? r : 0, r1 = l.Arriba && l.Derecha ? r : 0;
-  const double r2 = l.Abajo && l.Derecha ? r : 0, r3 = l.Abajo && l.Izquierda ? r : 0;
   cairo_save(cr);
-  Region(cr, x0, y0, x1, y1, r0, r1, r2, r3);
+  Contorno(cr, x0, y0, x1, y1, l, 8);
   cairo_clip_preserve(cr);
   Plano(cr, m.Cuerpo);
   Motas(cr, m, 22);
-  // Soft light on the open sides: lighter at the left, darker at the right and below.
-  if (l.Izquierda) {
-    cairo_rectangle(cr, x0, -4, 5, 48);
-    Plano(cr, Hex(0xFFFFFF, 0.14));
-  }
-  if (l.Derecha) {
-    cairo_rectangle(cr, x1 - 5, -4, 5, 48);
-    Plano(cr, Hex(0x000000, 0.12));
-  }
-  if (l.Abajo) {
-    cairo_rectangle(cr, -4, y1 - 5, 48, 5);
-    Plano(cr, Hex(0x000000, 0.14));
-  }
+  LucesLados(cr, l, x0, x1, y1);
   if (l.Arriba && m.Cubierta == TCubierta::Hierba) {
     Hierba(cr, m, x0, x1, y0, 48, true);
   } else if (l.Arriba) {
@@ -108,7 +93,7 @@ void Suelo(cairo_t* cr, const TMaterial& m, const TLados& l, double fondo) {
     Linea(cr, Oscuro(m.Cuerpo, 0.12), 1.2);
   }
   cairo_restore(cr);
-  Region(cr, x0, y0, x1, y1, r0, r1, r2, r3);
+  Contorno(cr, x0, y0, x1, y1, l, 8);
   cairo_set_line_width(cr, 2.4);
   Fuente(cr, m.Borde);
   cairo_stroke(cr);
@@ -432,6 +417,28 @@ void Forma(cairo_t* cr, const TMundo& mundo, const TPieza& pieza) {
   }
 }
 }  // namespace
+
+void Contorno(cairo_t* cr, double x0, double y0, double x1, double y1, const TLados& l,
+              double radio) {
+  const double r0 = l.Arriba && l.Izquierda ? radio : 0, r1 = l.Arriba && l.Derecha ? radio : 0;
+  const double r2 = l.Abajo && l.Derecha ? radio : 0, r3 = l.Abajo && l.Izquierda ? radio : 0;
+  Region(cr, x0, y0, x1, y1, r0, r1, r2, r3);
+}
+
+void LucesLados(cairo_t* cr, const TLados& l, double x0, double x1, double y1) {
+  if (l.Izquierda) {
+    cairo_rectangle(cr, x0, -4, 5, 48);
+    Plano(cr, Hex(0xFFFFFF, 0.14));
+  }
+  if (l.Derecha) {
+    cairo_rectangle(cr, x1 - 5, -4, 5, 48);
+    Plano(cr, Hex(0x000000, 0.12));
+  }
+  if (l.Abajo) {
+    cairo_rectangle(cr, -4, y1 - 5, 48, 5);
+    Plano(cr, Hex(0x000000, 0.14));
+  }
+}
 
 void PintarPieza(cairo_t* cr, const TMundo& mundo, int codigo) {
   for (const TPieza& pieza : mundo.Tabla)
