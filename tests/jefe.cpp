@@ -22,6 +22,7 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "escenario.h"
+#include "piloto_jefe.h"
 #include "play/fase.h"
 #include "play/mundos.h"
 #include "play/sesion.h"
@@ -109,14 +110,6 @@ bool Textura(const TSprite* s, int n) {
   const unsigned id = s->Texturas[n]->IdTextura;
   const auto& frame = Grabadora()->UltimoFrame();
   return std::any_of(frame.begin(), frame.end(), [id](const auto& d) { return d.Textura == id; });
-}
-
-std::vector<std::pair<int, int>> Cocos(int pantalla) {
-  std::vector<std::pair<int, int>> v;
-  for (int c = 1; c <= 16; ++c)
-    for (int r = 1; r <= 12; ++r)
-      if (Rejilla[pantalla].CapaObjetos[c][r] == 73) v.emplace_back(c, r);
-  return v;
 }
 
 bool Muriendo() {
@@ -303,23 +296,23 @@ TEST(Jefe, ACoconutLiesInOneOfSixPlacesOfTheLastScreenAndANewOneComesOnlyWhenNon
   for (const int pantallas : {2, 15}) {
     TArena a(pantallas);
     TGrumbolt& j = a.Jefe();
-    ASSERT_EQ(Cocos(pantallas).size(), 1u) << "the first coconut is there from the start";
-    EXPECT_TRUE(lugares.count(Cocos(pantallas)[0]));
+    ASSERT_EQ(CocosEn(pantallas).size(), 1u) << "the first coconut is there from the start";
+    EXPECT_TRUE(lugares.count(CocosEn(pantallas)[0]));
     EXPECT_TRUE(CocoEnRejilla);
 
     std::set<std::pair<int, int>> vistos;
     for (int i = 0; i < 200; ++i) {
-      for (const auto& [c, r] : Cocos(pantallas)) Rejilla[pantallas].CapaObjetos[c][r] = 0;
+      for (const auto& [c, r] : CocosEn(pantallas)) Rejilla[pantallas].CapaObjetos[c][r] = 0;
       ColocarCoco();
-      ASSERT_EQ(Cocos(pantallas).size(), 1u);
-      vistos.insert(Cocos(pantallas)[0]);
+      ASSERT_EQ(CocosEn(pantallas).size(), 1u);
+      vistos.insert(CocosEn(pantallas)[0]);
     }
     EXPECT_EQ(vistos, lugares) << pantallas << " screens";
 
     // A throw while a coconut lies in the grid adds none; once she dropped it, the next does.
     Llevar(pantallas, 400);
     for (const bool enRejilla : {true, false}) {
-      const auto antes = Cocos(pantallas);
+      const auto antes = CocosEn(pantallas);
       if (!enRejilla) {
         Rejilla[pantallas].CapaObjetos[antes[0].first][antes[0].second] = 0;
         SoltarCoco(0, 0);
@@ -327,9 +320,9 @@ TEST(Jefe, ACoconutLiesInOneOfSixPlacesOfTheLastScreenAndANewOneComesOnlyWhenNon
       j.Proyectiles[1].Activo = false;
       HacerLanzar(a);
       ASSERT_TRUE(j.Proyectiles[1].Activo);
-      EXPECT_EQ(Cocos(pantallas).size(), 1u);
+      EXPECT_EQ(CocosEn(pantallas).size(), 1u);
       if (enRejilla) {
-        EXPECT_EQ(Cocos(pantallas), antes);
+        EXPECT_EQ(CocosEn(pantallas), antes);
       }
       EXPECT_TRUE(CocoEnRejilla);
     }
@@ -650,67 +643,17 @@ TEST(Jefe, ADeathReplaysTheLevelWithAFreshBossAndTheSharedWalkIndexAt1) {
       TGrumbolt& j = a.Jefe();
       EXPECT_EQ(j.Vida, 3);
       EXPECT_FALSE(j.LuchaIniciada);
-      EXPECT_EQ(Cocos(2).size(), 1u);
+      EXPECT_EQ(CocosEn(2).size(), 1u);
       a.e.Frame();
       EXPECT_TRUE(j.LuchaIniciada) << "she is on his screen again";
     }
     SustituirLectorNiveles(lector);
   }
 }
-namespace {
-// Plays the heroine from the keyboard on the walkway of row 7 (her picture at y 190..250, her
-// centre in row 6): out of the way of every throw, and otherwise under the coconut, jumping to
-// knock it down when he will be beneath it as it lands.
-class TPiloto {
- public:
-  std::vector<std::string> Teclas(const TGrumbolt& j) {
-    const double x = Heroe->X;  // level x
-    bool vuelan = false;
-    for (int i = 1; i <= 3; ++i) vuelan = vuelan || j.Proyectiles[i].Activo;
-    if (j.EstadoJefe == JefeParado && !amenaza_) {
-      amenaza_ = true;
-      borde_ = 640 + j.XReal;
-      sentido_ = j.Retroceso ? -1 : 1;
-    }
-    if (!vuelan && j.EstadoJefe != JefeParado) amenaza_ = false;
-    if (amenaza_) return Apartarse(x);
-    if (j.EstadoJefe == JefeDerrotado) return {};
-    const auto cocos = Cocos(2);
-    if (cocos.empty()) return {};
-    const double celda = 640 + (cocos[0].first - 1) * 40, centro = x + 32;
-    if (centro < celda + 8) return {"right"};
-    if (centro > celda + 31) return {"left"};
-    if (Heroe->Estado != HeroeEnSuelo) return {};
-    // Frames from the jump to the coconut reaching his top: her rise, then its fall.
-    const double t = cocos[0].second == 4 ? 37 : 30;
-    double bx = 640 + j.XReal;
-    if (j.EstadoJefe == JefeCaminando) bx += (j.Retroceso ? -2 : 2) * t;
-    return std::abs(bx + 61 - (celda + 20)) <= 40 ? std::vector<std::string>{"space"}
-                                                  : std::vector<std::string>{};
-  }
-
- private:
-  // The creatures cross her height over these x of hers (wasp and furball; the turtle stays
-  // lower); she stays on his screen, or he would stand waiting for her.
-  std::vector<std::string> Apartarse(double x) const {
-    const double desde = sentido_ < 0 ? borde_ - 340 : borde_ - 25;
-    const double hasta = sentido_ < 0 ? borde_ : borde_ + 315;
-    if (x <= desde || x >= hasta) return {};
-    const bool izquierda = sentido_ < 0 ? desde >= 615 && x - desde < hasta - x
-                                        : hasta > 1210 || x - desde < hasta - x;
-    return {izquierda ? "left" : "right"};
-  }
-
-  bool amenaza_ = false;
-  double borde_ = 0;
-  int sentido_ = 0;
-};
-}  // namespace
-
 TEST(Jefe, AWholeFightThreeCoconutsDroppedByInputAndTheEnding) {
   TArena a(2, 7);
   TGrumbolt& j = a.Jefe();
-  TPiloto piloto;
+  TPilotoJefe piloto;
   int frames = 0, golpes = 0, vida = j.Vida;
   std::string estadoFinal;
   while (!(Cerrando && Destino == kDestinoFinal) && frames < 15000) {

@@ -51,8 +51,13 @@ TSonido::~TSonido() {
 
 namespace {
 // The mixer waits for a fading music to end before it frees it or plays another; a paused or
-// stalled stream would never end the fade, so the wait is bounded to about a second here.
+// stalled stream would never end the fade, so the wait is bounded to about a second here. On the
+// virtual clock the game's time does not follow the mixer's: a headless run stops the fade at once.
 void TerminarFundido() {
+  if (RelojVirtual() && Mix_FadingMusic() == MIX_FADING_OUT) {
+    Mix_HaltMusic();
+    return;
+  }
   for (int i = 0; i < 110 && Mix_FadingMusic() == MIX_FADING_OUT && !Mix_PausedMusic(); ++i)
     SDL_Delay(10);
   if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();

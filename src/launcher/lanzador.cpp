@@ -247,7 +247,12 @@ std::string CarpetaLanzador() {
 }
 
 bool EjecutarLanzador() {
+  // A busy X server now and then refuses a connection for a moment: try for about two seconds.
   Display* pantalla = XOpenDisplay(nullptr);
+  for (int intento = 0; !pantalla && intento < 10 && !SalidaPedida(); ++intento) {
+    Dormir(200);
+    pantalla = XOpenDisplay(nullptr);
+  }
   if (!pantalla)
     TerminarConError("Error al abrir la pantalla: " + std::string(XDisplayName(nullptr)));
   fl_open_display(pantalla);
@@ -273,6 +278,17 @@ bool EjecutarLanzador() {
   return envoltorio.Jugar();
 }
 
+namespace {
+// The alert waits for a click; a quit signal closes it as it closes the launcher.
+void VigilarAviso(void*) {
+  if (!SalidaPedida()) {
+    Fl::repeat_timeout(0.2, VigilarAviso);
+    return;
+  }
+  if (Fl_Window* aviso = Fl::modal()) aviso->hide();
+}
+}  // namespace
+
 bool MostrarAvisoLanzador(const std::string& texto) {
   if (!fl_display) {
     // FLTK ends the process when it cannot open a display itself.
@@ -281,6 +297,8 @@ bool MostrarAvisoLanzador(const std::string& texto) {
     fl_open_display(pantalla);
   }
   fl_message_title("Tobolino Adventures");
+  Fl::add_timeout(0.2, VigilarAviso);
   fl_alert("%s", texto.c_str());
+  Fl::remove_timeout(VigilarAviso);
   return true;
 }

@@ -5,33 +5,39 @@ BUILD=$1
 ARTEFACTOS=$2
 mkdir -p "$ARTEFACTOS"
 JUEGO=${TOBOLINO_DIR_JUEGO:-$BUILD/juego}
+CERRAR_VENTANA=${CERRAR_VENTANA:-$BUILD/tests/cerrar_ventana}
+CAPTURA_VENTANA=${CAPTURA_VENTANA:-$BUILD/tests/captura_ventana}
 
 fallo() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
+# An Xvfb server of its own on a display number drawn at random from a wide range. Servers started
+# with -displayfd all take the lowest free number, and one whose lock file names a process it
+# cannot see (another PID namespace sharing /tmp) takes that number over, socket and all: the
+# clients of the first server then reach the second, or none. A number of our own, and a lock
+# file that names our server, keep the tests on theirs.
 iniciar_xvfb() {
-  local resolucion=${1:-1024x768x24} fd_display intento
+  local resolucion=${1:-1024x768x24} numero intento
   : >"$ARTEFACTOS/xvfb.log"
-  # A server that does not answer its first client is replaced.
-  for intento in 1 2 3; do
-    # A display number left by an earlier run must not be read before this server writes its own.
-    rm -f "$ARTEFACTOS/display"
-    Xvfb -displayfd 8 -screen 0 "$resolucion" -nolisten tcp +extension GLX 8>"$ARTEFACTOS/display" \
+  for intento in 1 2 3 4 5; do
+    numero=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
+    [ -e "/tmp/.X$numero-lock" ] && continue
+    Xvfb ":$numero" -screen 0 "$resolucion" -nolisten tcp +extension GLX \
       2>>"$ARTEFACTOS/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 200); do
-      [ -s "$ARTEFACTOS/display" ] && break
+      kill -0 $XVFB_PID 2>/dev/null || break
+      if [ "$({ tr -d ' \n' <"/tmp/.X$numero-lock"; } 2>/dev/null)" = "$XVFB_PID" ] &&
+        DISPLAY=":$numero" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$numero"
+        trap 'kill $XVFB_PID 2>/dev/null; [ -n "${JUEGO_PID:-}" ] && kill -9 $JUEGO_PID 2>/dev/null; true' EXIT
+        return 0
+      fi
       sleep 0.05
     done
-    fd_display=$(head -n1 "$ARTEFACTOS/display")
-    if [ -n "$fd_display" ] && DISPLAY=":$fd_display" xdpyinfo >/dev/null 2>&1; then
-      export DISPLAY=":$fd_display"
-      trap 'kill $XVFB_PID 2>/dev/null; [ -n "${JUEGO_PID:-}" ] && kill -9 $JUEGO_PID 2>/dev/null; true' EXIT
-      return 0
-    fi
-    echo "Xvfb on display :${fd_display:-?} did not answer (attempt $intento)" >>"$ARTEFACTOS/xvfb.log"
+    echo "Xvfb on display :$numero did not answer (attempt $intento)" >>"$ARTEFACTOS/xvfb.log"
     kill $XVFB_PID 2>/dev/null
     wait $XVFB_PID 2>/dev/null
   done
@@ -59,6 +65,18 @@ esperar_fin() {
       return 0
     fi
     sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to $2 seconds for window $1 to show a picture (not all black): the game has loaded
+# its first screen and runs its frame loop.
+esperar_dibujo() {
+  local inicio=$SECONDS brillo
+  while [ $((SECONDS - inicio)) -lt "$2" ]; do
+    brillo=$("$CAPTURA_VENTANA" "$1" "$ARTEFACTOS/dibujo.ppm" 2>/dev/null) &&
+      mayor "$brillo" 0.02 && return 0
+    sleep 0.1
   done
   return 1
 }
@@ -109,6 +127,8 @@ iniciar_lanzador() {
   "$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
   JUEGO_PID=$!
   LANZADOR=$(esperar_ventana "Tobolino Adventures" 15) || fallo "no launcher window"
+  # An error message shares the launcher's title.
+  ! grep -q '^Tobolino Adventures: ' "$ARTEFACTOS/juego.log" || fallo "$(cat "$ARTEFACTOS/juego.log")"
 }
 
 # Starts the game through the launcher's Play; sets JUEGO_PID and VENTANA, the game window.
@@ -116,4 +136,97 @@ iniciar_juego() {
   iniciar_lanzador
   clic_en "$LANZADOR" $PLAY_X $PLAY_Y
   VENTANA=$(esperar_ventana Tobolino 15) || fallo "no game window after Play"
+}
+
+# Screens told apart by their likeness to the simulator's pictures of them (small copies compared,
+# so the pointer, moving creatures and rendering differences do not matter).
+# referencias SCRIPT GAME_DIR NAME CODE FRAME...: runs the simulator's script on the game folder;
+# each NAME.png it shoots at FRAME must be taken on screen CODE with no curtain moving, as the state
+# log proves. Sets REF (their folder) and adds the names to PANTALLAS; a first call starts both
+# afresh.
+PANTALLAS=
+referencias() {
+  local guion=$1 origen=$2 salida
+  shift 2
+  REF="$ARTEFACTOS/referencias"
+  [ -n "$PANTALLAS" ] || rm -rf "$REF"
+  salida="$REF/$(basename "$guion" .txt)"
+  mkdir -p "$salida"
+  "$BUILD/bin/tobolino-sim" "$guion" --out "$salida" --game "$origen" >"$salida/sim.log" 2>&1 ||
+    fallo "the simulator failed: $(cat "$salida/sim.log")"
+  while [ $# -ge 3 ]; do
+    mv "$salida/$1.png" "$REF/"
+    grep -q "^frame=$3 pantalla=$2 cerrando=0 abriendo=0 " "$salida/estado.log" ||
+      fallo "the simulator's $1 picture was not taken on that screen"
+    convert "$REF/$1.png" -resize '80x60!' "$REF/$1.pequena.png"
+    PANTALLAS="$PANTALLAS $1"
+    shift 3
+  done
+}
+
+# Prints "nearest distance next" for screenshot $1: the reference screen it is most like, its
+# normalised distance and the distance to the next most like.
+clasificar() {
+  convert "$1" -resize '80x60!' "$ARTEFACTOS/pequena.png"
+  for p in $PANTALLAS; do
+    compare -metric RMSE "$ARTEFACTOS/pequena.png" "$REF/$p.pequena.png" null: 2>&1 |
+      sed -E 's/.*\((.*)\).*/\1/' | awk -v p="$p" '{print $1, p}'
+  done | sort -g | awk 'NR == 1 {d = $1; p = $2} NR == 2 {print p, d, $1}'
+}
+
+# True when picture $2 shows screen $1 with no curtain over it: the screen is the nearest, clearly
+# nearer than any other, and no pixel is the curtain's black. Leaves CERCANA, DISTANCIA,
+# SIGUIENTE and TELON (the black share) for the messages.
+es_pantalla() {
+  read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$2")
+  TELON=$(convert "$2" -alpha off -fuzz 3% -transparent black -alpha extract -negate \
+    -format '%[fx:mean]' info:)
+  [ "$CERCANA" = "$1" ] && mayor 0.1 "$DISTANCIA" &&
+    mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print 2 * d }')" && mayor 0.002 "$TELON"
+}
+
+# Screenshot $2.png of the game window shows screen $1.
+ver_pantalla() {
+  CERCANA=none DISTANCIA=1 SIGUIENTE=1 TELON=1
+  import -window "$VENTANA" "$ARTEFACTOS/$2.png" 2>/dev/null && es_pantalla "$1" "$ARTEFACTOS/$2.png"
+}
+
+# Screenshots as $2.png until one shows screen $1, for up to $3 seconds.
+esperar_pantalla() {
+  local inicio=$SECONDS
+  while [ $((SECONDS - inicio)) -lt "$3" ]; do
+    kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended waiting for the $1 screen"
+    if ver_pantalla "$1" "$2"; then
+      echo "ok: $1 ($2.png: distance $DISTANCIA, next $SIGUIENTE)"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Holds key $1 for a few frames (the game reads held keys once a frame).
+tecla() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+
+# Command $1 on screen $2 leads to screen $3 (screenshot $4) within $5 seconds. A busy machine may
+# lose a press: while screen $2 still shows untouched, the command runs again, three times in all.
+pasar_con() {
+  local intento
+  for intento in 1 2 3; do
+    eval "$1"
+    esperar_pantalla "$3" "$4" "$5" && return 0
+    ver_pantalla "$2" "$4.sin_cambio" || break
+    echo "$1 on the $2 screen again"
+  done
+  fallo "$1 on the $2 screen: no $3 screen; $4.png is most like $CERCANA" \
+    "($DISTANCIA, next $SIGUIENTE, curtain $TELON)"
+}
+
+# Key $1 on screen $2 leads to screen $3 (screenshot $4) within $5 seconds.
+pasar() {
+  pasar_con "tecla $1" "$2" "$3" "$4" "$5"
 }

@@ -3,7 +3,8 @@
 # the manual; Play closes it and opens the game window; the logo, then the title; Return opens
 # the map and Return there the intro, which a key skips into level 1; holding Right walks the
 # heroine right; Escape leads back to the map, to the title and out with status 0. A second run
-# is ended by SIGTERM, with status 0 and the saved files intact.
+# is ended by SIGTERM, with status 0 and the saved files intact. A third starts from a progress file
+# of 29 levels won: the map stands on level 30, and Return plays the castle's boss level.
 # Each screen is told by its likeness to the simulator's picture of the same screen (small
 # copies compared, so the pointer, moving creatures and rendering differences do not matter).
 # Every screenshot stays in the artefact folder.
@@ -23,12 +24,8 @@ JUEGO=$COPIA
 export HOME="$ARTEFACTOS/casa" XDG_CONFIG_HOME="$ARTEFACTOS/casa/.config"
 export XDG_CACHE_HOME="$ARTEFACTOS/casa/.cache"
 
-# Reference pictures of each screen, painted by the simulator from the same data; the state log
-# proves each was taken on the screen it is named after.
-REF="$ARTEFACTOS/referencias"
-rm -rf "$REF"
-mkdir -p "$REF"
-cat >"$REF/guion.txt" <<'FIN'
+# Reference pictures of each screen, painted by the simulator from the same data.
+cat >"$ARTEFACTOS/guion_referencias.txt" <<'FIN'
 frames 560
 shot 50 logo.png
 shot 200 titulo.png
@@ -39,81 +36,10 @@ shot 430 intro.png
 440-445 space
 shot 560 nivel.png
 FIN
-"$BUILD/bin/tobolino-sim" "$REF/guion.txt" --out "$REF" --game "$ORIGEN" >"$REF/sim.log" 2>&1 ||
-  fallo "the simulator failed: $(cat "$REF/sim.log")"
-PANTALLAS="logo titulo mapa intro nivel"
-codigos=(0 1 3 8 4)
-frames=(50 200 320 430 560)
-i=0
-for p in $PANTALLAS; do
-  grep -q "^frame=${frames[$i]} pantalla=${codigos[$i]} cerrando=0 abriendo=0 " "$REF/estado.log" ||
-    fallo "the simulator's $p picture was not taken on that screen"
-  convert "$REF/$p.png" -resize '80x60!' "$REF/$p.pequena.png"
-  i=$((i + 1))
-done
-
-# Prints "nearest distance next" for screenshot $1: the reference screen it is most like, its
-# normalised distance and the distance to the next most like.
-clasificar() {
-  convert "$1" -resize '80x60!' "$ARTEFACTOS/pequena.png"
-  for p in $PANTALLAS; do
-    compare -metric RMSE "$ARTEFACTOS/pequena.png" "$REF/$p.pequena.png" null: 2>&1 |
-      sed -E 's/.*\((.*)\).*/\1/' | awk -v p="$p" '{print $1, p}'
-  done | sort -g | awk 'NR == 1 {d = $1; p = $2} NR == 2 {print p, d, $1}'
-}
-
-# True when picture $2 shows screen $1 with no curtain over it: the screen is the nearest, clearly
-# nearer than any other, and no pixel is the curtain's black. Leaves CERCANA, DISTANCIA,
-# SIGUIENTE and TELON (the black share) for the messages.
-es_pantalla() {
-  read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$2")
-  TELON=$(convert "$2" -alpha off -fuzz 3% -transparent black -alpha extract -negate \
-    -format '%[fx:mean]' info:)
-  [ "$CERCANA" = "$1" ] && mayor 0.1 "$DISTANCIA" &&
-    mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print 2 * d }')" && mayor 0.002 "$TELON"
-}
-
-# Screenshot $2.png of the game window shows screen $1.
-ver_pantalla() {
-  CERCANA=none DISTANCIA=1 SIGUIENTE=1 TELON=1
-  import -window "$VENTANA" "$ARTEFACTOS/$2.png" 2>/dev/null && es_pantalla "$1" "$ARTEFACTOS/$2.png"
-}
-
-# Screenshots as $2.png until one shows screen $1, for up to $3 seconds.
-esperar_pantalla() {
-  local inicio=$SECONDS
-  while [ $((SECONDS - inicio)) -lt "$3" ]; do
-    kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended waiting for the $1 screen"
-    if ver_pantalla "$1" "$2"; then
-      echo "ok: $1 ($2.png: distance $DISTANCIA, next $SIGUIENTE)"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Holds key $1 for a few frames (the game reads held keys once a frame).
-tecla() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
-# Key $1 on screen $2 leads to screen $3 (screenshot $4) within $5 seconds. A busy machine may
-# lose a press: while screen $2 still shows untouched, the key is pressed again, three times in
-# all.
-pasar() {
-  local intento
-  for intento in 1 2 3; do
-    tecla "$1"
-    esperar_pantalla "$3" "$4" "$5" && return 0
-    ver_pantalla "$2" "$4.sin_cambio" || break
-    echo "$1 on the $2 screen again"
-  done
-  fallo "$1 on the $2 screen: no $3 screen; $4.png is most like $CERCANA" \
-    "($DISTANCIA, next $SIGUIENTE, curtain $TELON)"
-}
+referencias "$ARTEFACTOS/guion_referencias.txt" "$ORIGEN" logo 0 50 titulo 1 200 mapa 3 320 \
+  intro 8 430 nivel 4 560
+printf 'fase 30\nshot 120 nivel30.png\n' >"$ARTEFACTOS/guion_nivel30.txt"
+referencias "$ARTEFACTOS/guion_nivel30.txt" "$ORIGEN" nivel30 4 120
 
 # Column of the middle of the heroine's salmon body in screenshot $1 of the level (empty when
 # too few of its pixels show).
@@ -166,38 +92,61 @@ sleep 0.2
 clic_en "$LANZADOR" $PLAY_X $PLAY_Y
 VENTANA=$(esperar_ventana Tobolino 30) || fallo "no game window after Play"
 ABIERTA=$SECONDS
-xdotool search --name '^Tobolino Adventures$' >/dev/null 2>&1 && fallo "the launcher is still open"
-xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
-xdotool mousemove --window "$VENTANA" 600 60
 
-# The logo shows for two seconds only: screenshots are taken as fast as they come (uncompressed)
-# until the picture turns bright with the title, and looked at afterwards.
+# The logo shows for two seconds only, and on a busy machine they may end before its curtain has
+# opened all the way: screenshots are taken as fast as they come until the picture turns bright
+# with the title, and the part of each that no curtain covers is compared with the same part of
+# the simulator's logo and title.
+logo_a_la_vista() {
+  local w h x y d p
+  read -r w h x y < <(convert "$1" -bordercolor black -border 1 -fuzz 3% -trim \
+    -format '%w %h %X %Y\n' info:)
+  x=$((${x#+} - 1)) y=$((${y#+} - 1))
+  [ "$w" -ge 160 ] && [ "$h" -ge 400 ] || return 1
+  for p in logo titulo; do
+    convert "$REF/$p.png" -crop "${w}x${h}+${x}+${y}" +repage "$ARTEFACTOS/parte_$p.png"
+  done
+  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage "$ARTEFACTOS/parte.png"
+  for p in logo titulo; do
+    d=$(compare -metric RMSE "$ARTEFACTOS/parte.png" "$ARTEFACTOS/parte_$p.png" null: 2>&1 |
+      sed -E 's/.*\((.*)\).*/\1/')
+    eval "DISTANCIA_$p=$d"
+  done
+  DISTANCIA=$DISTANCIA_logo SIGUIENTE=$DISTANCIA_titulo
+  mayor 0.1 "$DISTANCIA" && mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print 2 * d }')"
+}
 INICIO="$ARTEFACTOS/inicio"
 rm -rf "$INICIO"
 mkdir -p "$INICIO"
 n=0
 while [ $((SECONDS - ABIERTA)) -lt 30 ]; do
   n=$((n + 1))
-  f=$(printf '%s/%03d.ppm' "$INICIO" $n)
-  import -window "$VENTANA" "ppm:$f" 2>/dev/null || continue
-  mayor "$(convert "$f" -format '%[fx:mean]' info:)" 0.35 && break
+  f=$(printf '%s/%04d.ppm' "$INICIO" $n)
+  brillo=$("$CAPTURA_VENTANA" "$VENTANA" "$f" 2>/dev/null) || continue
+  mayor "$brillo" 0.35 && break
+  # Black: nothing drawn yet, or the curtain all over.
+  mayor "$brillo" 0.03 || rm -f "$f"
+  sleep 0.05
 done
 logo=
 for f in "$INICIO"/*.ppm; do
-  es_pantalla logo "$f" && logo=$f && break
+  [ -e "$f" ] && logo_a_la_vista "$f" && logo=$f && break
 done
-[ -n "$logo" ] || fallo "no logo among the first $n screenshots (in $INICIO)"
+[ -n "$logo" ] || fallo "no logo among the $n screenshots before the title (in $INICIO)"
 convert "$logo" "$ARTEFACTOS/03_logo.png"
 rm -rf "$INICIO"
 echo "ok: logo (screenshot $(basename "$logo") of $n: distance $DISTANCIA, next $SIGUIENTE)"
+xdotool search --name '^Tobolino Adventures$' >/dev/null 2>&1 && fallo "the launcher is still open"
+xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
+xdotool mousemove --window "$VENTANA" 600 60
 esperar_pantalla titulo 04_titulo 30 || fallo "no title; 04_titulo.png is most like $CERCANA"
 [ $((SECONDS - ABIERTA)) -ge 2 ] || fallo "the title came within $((SECONDS - ABIERTA)) s"
 
-pasar Return titulo mapa 05_mapa 10
-pasar Return mapa intro 06_intro 10
+pasar Return titulo mapa 05_mapa 30
+pasar Return mapa intro 06_intro 30
 # Left alone the intro plays for more than 20 s.
 SALTO=$SECONDS
-pasar space intro nivel 07_nivel 5
+pasar space intro nivel 07_nivel 15
 [ $((SECONDS - SALTO)) -lt 18 ] || fallo "the intro was not skipped"
 
 # Holding Right walks the heroine right from where she started.
@@ -218,12 +167,17 @@ xdotool keyup Right
   fallo "holding Right moved the heroine from column $antes to ${despues:-nowhere}"
 echo "ok: the heroine walked right from column $antes to $despues"
 
-pasar Escape nivel mapa 10_mapa 10
-pasar Escape mapa titulo 11_titulo 10
-tecla Escape
-esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
-[ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
-echo "ok: Escape on the title ended the game"
+# Escape on level screen $1 leads to the map (screenshot $2), to the title ($3) and out with
+# status 0.
+salir_del_nivel() {
+  pasar Escape "$1" mapa "$2" 30
+  pasar Escape mapa titulo "$3" 30
+  tecla Escape
+  esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
+  [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
+  echo "ok: Escape on the title ended the game"
+}
+salir_del_nivel nivel 10_mapa 11_titulo
 
 # Once more, ended by SIGTERM (a session logging out): status 0 within a second, and the saved
 # settings and progress as they were.
@@ -240,4 +194,28 @@ for f in tobolino.ini config.dat; do
 done
 [ -z "$(find "$JUEGO" "$HOME" -name '*.tmp' -print -quit)" ] || fallo "a temporary file was left"
 echo "ok: SIGTERM ended the game with its files intact"
+
+# The progress file as the game writes it: the highest level won combined with this computer's
+# number (FNV-1a of its machine id).
+numero_equipo() {
+  local id h=2166136261 i c
+  for f in /etc/machine-id /var/lib/dbus/machine-id; do
+    id=$(tr -d ' \t\r\n' <"$f" 2>/dev/null) && [ -n "$id" ] && break
+  done
+  for ((i = 0; i < ${#id}; i++)); do
+    printf -v c '%d' "'${id:i:1}"
+    h=$(((h ^ c) * 16777619 & 0xFFFFFFFF))
+  done
+  echo $h
+}
+ganadas=$((29 ^ $(numero_equipo)))
+[ $ganadas -ge 2147483648 ] && ganadas=$((ganadas - 4294967296))
+printf '%d\r\n' $ganadas >"$JUEGO/config.dat"
+iniciar_juego
+esperar_pantalla titulo 13_titulo 30 || fallo "no title in the third run"
+pasar Return titulo mapa 14_mapa 30
+pasar Return mapa nivel30 15_nivel30 30
+echo "ok: with 29 levels won the map's Return plays level 30"
+salir_del_nivel nivel30 16_mapa 17_titulo
+cmp -s <(printf '%d\r\n' $ganadas) "$JUEGO/config.dat" || fallo "the progress file changed"
 echo PASS

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Exit (its caption or the edge of its picture), the Escape key, the cross, the window manager's
 # close request and the quit signals end the program from the launcher with status 0, and no game
-# window ever opens.
+# window ever opens. A quit signal also ends the launcher's alert, which otherwise waits for a click.
 set -u
 # Job control: the game started in the background keeps Ctrl+C's signal, as in a terminal.
 set -m
@@ -37,4 +37,11 @@ for caso in "${casos[@]}"; do
   [ "$ESTADO" = 0 ] || fallo "$nombre: exit status $ESTADO"
   echo "ok: $nombre"
 done
+"$AVISO_LANZADOR" >"$ARTEFACTOS/aviso.log" 2>&1 &
+JUEGO_PID=$!
+esperar_ventana "Tobolino Adventures" 15 >/dev/null || fallo "no alert window"
+kill -TERM $JUEGO_PID
+esperar_fin $JUEGO_PID 2 || fallo "SIGTERM did not end the launcher's alert"
+[ "$ESTADO" = 0 ] || fallo "the launcher's alert: exit status $ESTADO"
+echo "ok: SIGTERM on the launcher's alert"
 echo PASS

@@ -10,13 +10,20 @@ ANCHO=1280 ALTO=800
 iniciar_xvfb "${ANCHO}x${ALTO}x24"
 export SDL_AUDIODRIVER=dummy
 
+ORIGEN=$JUEGO
 juego_propio
 
-tecla() {
-  xdotool keydown "$1"
-  sleep 0.1
-  xdotool keyup "$1"
-}
+# Reference pictures of the title, the options and the map.
+cat >"$ARTEFACTOS/guion_referencias.txt" <<'FIN'
+frames 500
+shot 200 titulo.png
+210-215 tab
+shot 300 opciones.png
+310-315 escape
+390-395 return
+shot 500 mapa.png
+FIN
+referencias "$ARTEFACTOS/guion_referencias.txt" "$ORIGEN" titulo 1 200 opciones 2 300 mapa 3 500
 
 # Holds the left button for a few frames at picture pixel $1 $2 (the game polls held buttons).
 clic_imagen() {
@@ -42,49 +49,48 @@ tamano() {
   xdotool getwindowgeometry "$VENTANA" | awk '/Geometry/ {print $2}'
 }
 
+# Clicks picture pixel $1 $2 until the window is $3 (a busy machine may miss a short press; the
+# boxes are a choice of two, so a second click changes nothing), for up to 10 seconds.
+clic_hasta_tamano() {
+  local inicio=$SECONDS
+  clic_imagen "$1" "$2"
+  until [ "$(tamano)" = "$3" ]; do
+    [ $((SECONDS - inicio)) -lt 10 ] || return 1
+    sleep 0.5
+    [ "$(tamano)" = "$3" ] || clic_imagen "$1" "$2"
+  done
+}
+
 iniciar_juego
 # Desktop full screen is the window manager's work; a small one is enough.
 evilwm -fn fixed >"$ARTEFACTOS/evilwm.log" 2>&1 &
 WM_PID=$!
 trap 'kill $WM_PID $XVFB_PID 2>/dev/null; [ -n "${JUEGO_PID:-}" ] && kill -9 $JUEGO_PID 2>/dev/null; true' EXIT
-sleep 0.5
 xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
 
-sleep 5 # the logo times out and the title's curtain opens
-captura titulo
-tecla Tab
-sleep 2
-captura opciones
-kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended on the title"
+esperar_pantalla titulo titulo 60 || fallo "no title; titulo.png is most like $CERCANA"
+pasar Tab titulo opciones opciones 30
 
-clic_imagen 430 280 # full-screen box
-sleep 1
-[ "$(tamano)" = "${ANCHO}x${ALTO}" ] || fallo "full screen gave a window of $(tamano)"
+clic_hasta_tamano 430 280 "${ANCHO}x${ALTO}" || fallo "full screen gave a window of $(tamano)"
+# The game draws its next frame at the new size.
+sleep 0.5
 captura completa
 # The picture fills the middle, black bars at the sides.
 mayor "$(fraccion completa 0 0 100 "$ALTO" black 3%)" 0.99 || fallo "no black bar at the left"
 mayor 0.5 "$(fraccion completa 200 0 880 "$ALTO" black 3%)" || fallo "the picture is not drawn"
 
-clic_imagen 200 280 # window box, through the bars
-sleep 1
-[ "$(tamano)" = "640x480" ] || fallo "the window box gave a window of $(tamano)"
-captura ventana
+# The window box, through the bars.
+clic_hasta_tamano 200 280 640x480 || fallo "the window box gave a window of $(tamano)"
+esperar_pantalla opciones ventana 30 || fallo "no options screen in the window"
 [ -e "$COPIA/tobolino.ini" ] && fallo "settings written before the back button"
 
-clic_imagen 590 440 # back
-sleep 0.5
+pasar_con "clic_imagen 590 440" opciones titulo titulo2 30 # back
 [ -e "$COPIA/tobolino.ini" ] || fallo "the back button wrote no settings file"
 grep -q '^PANTALLA_COMPLETA=0' "$COPIA/tobolino.ini" || fallo "settings: $(cat "$COPIA/tobolino.ini")"
-sleep 2
 
-tecla Return
-sleep 3
-captura mapa
+pasar Return titulo mapa mapa 30
+pasar Escape mapa titulo titulo3 30
 tecla Escape
-sleep 3
-kill -0 $JUEGO_PID 2>/dev/null || fallo "Escape after Return ended the game: Return had not opened the map"
-captura titulo2
-tecla Escape
-esperar_fin $JUEGO_PID 5 || fallo "Escape on the title did not end the game"
+esperar_fin $JUEGO_PID 10 || fallo "Escape on the title did not end the game"
 [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
 echo PASS
