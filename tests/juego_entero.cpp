@@ -41,7 +41,7 @@
 
 namespace {
 // The last level the build's data holds; the levels after it are still being made.
-constexpr int kUltimoNivel = 10;
+constexpr int kUltimoNivel = 30;
 
 // Holds the inputs for one frame, then lets go for one (a key held on counts once).
 void Tocar(const std::vector<std::string>& teclas) {
