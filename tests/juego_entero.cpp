@@ -40,7 +40,7 @@
 #include "tools/comprobador/reglas.h"
 
 namespace {
-// The last level the build's data holds; the levels after it are still being made.
+// The last level a player can choose on the map.
 constexpr int kUltimoNivel = 30;
 
 // Holds the inputs for one frame, then lets go for one (a key held on counts once).
