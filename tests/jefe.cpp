@@ -22,8 +22,8 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "escenario.h"
+#include "nivel/mundos.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/intro.h"
 

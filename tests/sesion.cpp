@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
 #include "app/pantallas.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "nivel/mundos.h"
 #include "play/dibujo.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 
 namespace {
 const std::string kVacia = "................";
@@ -165,7 +166,7 @@ TEST(Dibujo, KeySwingsUpAndBackAndTheStarBurstLasts26Frames) {
 TEST(Dibujo, PopUpsSlideInRestAndLeave) {
   TEscenario e({Pantalla("..R.............")});
   MostrarMarcadorLlaves();
-  MostrarMarcadorVidas();
+  MostrarMarcadorVidas(Heroe->XDibujo());
   std::vector<int> llaves, vidas;
   for (int i = 0; i < 200 && MarcadorLlaves.Visible; ++i) {
     e.Frame();

@@ -4,16 +4,16 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
-#include "app/configuracion.h"
+#include "actors/plataformas.h"
 #include "catalogo/codigos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "nivel/configuracion.h"
+#include "nivel/mundos.h"
 #include "play/fase.h"
-#include "play/mundos.h"
-#include "play/plataformas.h"
 #include "play/sesion.h"
 
 int FotogramaLlave = 0;
@@ -56,11 +56,17 @@ void DibujarMarcador(TMarcador& m, const TMovimientoMarcador& mov, int cuenta) {
   }
   if (t > 3000) m.Visible = false;
 }
+
+// Her picture, then the hourglass countdown over it.
+void DibujarHeroina() {
+  Heroe->Dibujar();
+  if (Heroe->Congelacion) DibujarTiempoCongelacion();
+}
 }  // namespace
 
 void SituarActores() {
   DibujarPlataformas();
-  Heroe->Dibujar();
+  DibujarHeroina();
   DibujarEnemigos();
 }
 
@@ -69,7 +75,7 @@ void DibujarJuego() {
   DibujarRejilla();
   DibujarPlataformas();
   DibujarEnemigos();
-  Heroe->Dibujar();
+  DibujarHeroina();
   DibujarMarcadorFresas();
   DibujarMarcadorVidas();
   DibujarMarcadorLlaves();

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "catalogo/codigos.h"
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 namespace {
 constexpr int kMaxMarcas = 10;  // start markers of a screen that count
