@@ -5,15 +5,15 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
+#include "actors/plataformas.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
 #include "engine/graficos.h"
 #include "engine/sprite.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
 #include "play/dibujo.h"
 #include "play/fase.h"
-#include "play/mundos.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
 #include "play/sesion.h"
 #include "tests/hojas_enemigos.h"
 

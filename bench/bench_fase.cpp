@@ -9,8 +9,8 @@
 #include "engine/empaquetador.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
+#include "nivel/mundos.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "app/juego.h"
-#include "engine/plataforma.h"
 #include "app/programa.h"
+#include "engine/plataforma.h"
 #include "engine/video.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/configuracion.h"
+#include "nivel/configuracion.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include <set>
 
 #include "engine/video.h"
-#include "screens/nodosmapa.h"
+#include "nivel/nodosmapa.h"
 #include "tests/temporal.h"
 
 namespace {

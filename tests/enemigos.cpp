@@ -14,7 +14,6 @@
 #include "actors/enemigo_volador.h"
 #include "actors/grumbolt.h"
 #include "actors/heroe.h"
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/grabadora.h"
 #include "engine/plataforma.h"
@@ -22,8 +21,9 @@
 #include "engine/sprite.h"
 #include "escenario.h"
 #include "muestras.h"
-#include "play/mundos.h"
-#include "play/rejilla.h"
+#include "nivel/configuracion.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
 #include "play/sesion.h"
 
 namespace {

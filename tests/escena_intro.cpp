@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/simulacion.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
 #include "play/fase.h"
-#include "play/mundos.h"
-#include "play/rejilla.h"
 
 TEST(EscenaIntro, GroundRunsUnderTheFriendsAndTheHeroineAcrossEveryScreen) {
   IniciarSimulacion(CarpetaJuegoPruebas());

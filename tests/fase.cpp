@@ -10,8 +10,8 @@
 #include "app/simulacion.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
+#include "nivel/lectura.h"
 #include "play/enganches.h"
-#include "play/lectura.h"
 
 namespace {
 using ::testing::ElementsAre;

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "actors/heroe.h"
-#include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
@@ -21,7 +20,8 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "escenario.h"
-#include "play/rejilla.h"
+#include "nivel/configuracion.h"
+#include "nivel/rejilla.h"
 #include "play/sesion.h"
 #include "screens/amigos.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/configuracion.h"
 #include "catalogo/ranuras.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "escenario.h"
 #include "muestras.h"
+#include "nivel/configuracion.h"
+#include "nivel/rejilla.h"
 #include "play/fase.h"
-#include "play/rejilla.h"
 #include "play/sesion.h"
 
 namespace {

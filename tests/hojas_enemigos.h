@@ -4,7 +4,7 @@
 
 #include "catalogo/fauna.h"
 #include "engine/sprite.h"
-#include "play/mundos.h"
+#include "nivel/mundos.h"
 
 // Fills the species references that are empty (the coconut is no creature and stays out). The
 // boss's frames are textures of their own: none here.

@@ -5,15 +5,15 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "nivel/configuracion.h"
+#include "nivel/nodosmapa.h"
 #include "play/fase.h"
 #include "play/sesion.h"
-#include "screens/nodosmapa.h"
 
 namespace {
 const std::string kVacia = "................";

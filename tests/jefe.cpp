@@ -22,9 +22,9 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "escenario.h"
+#include "nivel/mundos.h"
 #include "piloto_jefe.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/intro.h"
 

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "actors/heroe.h"
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
+#include "nivel/mundos.h"
+#include "nivel/nodosmapa.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
-#include "screens/nodosmapa.h"
 #include "tests/datos_menus.h"
 #include "tests/escenario.h"
 

@@ -1,4 +1,4 @@
-#include "play/mundos.h"
+#include "nivel/mundos.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configuracion.h"
 #include "engine/empaquetador.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
 #include "play/enganches.h"
 #include "play/fase.h"
 

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
 #include "catalogo/destinos.h"
@@ -14,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
 #include "screens/botones.h"
 #include "screens/mapa.h"
 #include "screens/presentacion.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/simulacion.h"
 #include "catalogo/destinos.h"
 #include "engine/grabadora.h"
 #include "engine/video.h"
-#include "play/rejilla.h"
+#include "nivel/configuracion.h"
+#include "nivel/rejilla.h"
 
 namespace {
 int actualizaciones = 0;

@@ -12,7 +12,7 @@
 #include "actors/grumbolt.h"
 #include "actors/heroe.h"
 #include "catalogo/codigos.h"
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 // The cells of screen `pantalla` that hold a coconut.
 inline std::vector<std::pair<int, int>> CocosEn(int pantalla) {

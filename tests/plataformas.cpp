@@ -1,5 +1,5 @@
 // Moving platforms on small levels drawn in text.
-#include "play/plataformas.h"
+#include "actors/plataformas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
 #include "app/pantallas.h"
 #include "engine/sprite.h"
 #include "escenario.h"
+#include "nivel/mundos.h"
 #include "play/dibujo.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 
 namespace {
 const std::string kVacia = "................";
@@ -56,6 +59,31 @@ TEST(Sesion, PickupsOfEveryCode) {
   EXPECT_TRUE(Heroe->Congelacion);
   EXPECT_GE(Heroe->TiempoCongelacion, 990);
   EXPECT_EQ(NumRecogidos, 4);
+}
+
+// The session acts on her frame's reports after her update, yet the dust puff of a jump and the
+// rescued friend keep to the camera that frame left: under her and at the door on the picture.
+TEST(Sesion, PuffAndFriendKeepToTheCameraOfTheirFrame) {
+  TEscenario e({Pantalla("..R............."), Pantalla(".........D......"), Pantalla(kVacia)});
+  struct TAmigo {
+    TAmigo() { SpriteTobolinoesMini = new TSprite("TobolinoesMini", true, 204, 240, 51, 48); }
+    ~TAmigo() { Liberar(SpriteTobolinoesMini); }
+  } amigo;
+  Heroe->TieneLlave = true;
+  Heroe->Llaves = 1;
+  Pulsar({"right"});
+  while (Heroe->X < 400) e.Frame();
+  Pulsar({"right", "space"});
+  int camara = Camara;
+  while (Heroe->Estado != HeroeSubiendo) camara = Camara, e.Frame();
+  ASSERT_NE(Camara, camara) << "the camera moved in the frame of the jump";
+  ASSERT_TRUE(Heroe->HumoActivo);
+  EXPECT_EQ(Heroe->HumoX + std::abs(Heroe->HumoCamara) - std::abs(Camara), Heroe->Sprite->X);
+
+  Pulsar({"right"});
+  while (Heroe->Estado != HeroeEnPuerta) camara = Camara, e.Frame();
+  ASSERT_NE(Camara, camara) << "the camera moved in the frame the door opened";
+  for (int i = 0; i < 3; ++i, e.Frame()) EXPECT_EQ(SpriteTobolinoesMini->X, PuertaX - 40 + Camara);
 }
 
 TEST(Sesion, EscapeTakesBackTheLevelsStrawberriesEvenBelowZero) {
@@ -165,7 +193,7 @@ TEST(Dibujo, KeySwingsUpAndBackAndTheStarBurstLasts26Frames) {
 TEST(Dibujo, PopUpsSlideInRestAndLeave) {
   TEscenario e({Pantalla("..R.............")});
   MostrarMarcadorLlaves();
-  MostrarMarcadorVidas();
+  MostrarMarcadorVidas(Heroe->XDibujo());
   std::vector<int> llaves, vidas;
   for (int i = 0; i < 200 && MarcadorLlaves.Visible; ++i) {
     e.Frame();

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <vector>
 
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
 #include "muestras.h"
+#include "nivel/configuracion.h"
 #include "temporal.h"
 
 namespace fs = std::filesystem;

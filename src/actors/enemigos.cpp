@@ -11,9 +11,9 @@
 #include "catalogo/ranuras.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
-#include "play/mundos.h"
-#include "play/rejilla.h"
-#include "play/sesion.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
+#include "nivel/visita.h"
 
 TEnemigo* ListaEnemigos[kMaxEnemigos + 1] = {};
 int NumEnemigos = 0;

@@ -3,9 +3,7 @@
 #include <ctime>
 
 #include "actors/heroe.h"
-#include "app/pantallas.h"
 #include "catalogo/codigos.h"
-#include "catalogo/destinos.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
@@ -13,12 +11,12 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
-#include "play/fase.h"
-#include "play/mundos.h"
-#include "play/sesion.h"
-#include "screens/intro.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
+#include "nivel/visita.h"
 
 TPosicionCoco PosicionesCoco[kNumPosicionesCoco + 1];
+int IndiceVillano = 0;
 
 namespace {
 constexpr int kLadoCoco = 40;    // pixels
@@ -204,10 +202,7 @@ void TGrumbolt::Caer() {
     if (Sprite)
       Sprite->TexturaElegida = Alternar(Sprite->TexturaElegida, kHeridoDerecha, kHeridoIzquierda);
   }
-  if (Sprite && Sprite->Y > kYFinal) {
-    Destino = kDestinoFinal;
-    CerrarTelon(true);
-  }
+  if (Sprite && Sprite->Y > kYFinal) Caido = true;
 }
 
 void TGrumbolt::Lanzar(int i, TSprite* sprite, double vx, double vy) {
@@ -261,6 +256,14 @@ void ColocarCoco() {
   if (p.Columna >= 1 && p.Columna <= 16 && p.Fila >= 1 && p.Fila <= 12)
     Rejilla[PantallaDeLucha()].CapaObjetos[p.Columna][p.Fila] = kObjetoCoco;
   CocoEnRejilla = true;
+}
+
+void SoltarCoco(int x, int y) {
+  Coco.X = x;
+  Coco.Y = y;
+  Coco.Velocidad = 1.0;
+  Coco.Cayendo = true;
+  CocoEnRejilla = false;
 }
 
 void CargarSonidosLucha() {

@@ -1,8 +1,8 @@
 // The boss Grumbolt (object code 72), a member of the enemy family: he waits until the heroine
 // reaches the last screen, then walks to and fro, stops to throw three creatures, is hit by the
 // coconuts she drops and falls off the picture after the third hit. Owns the coconut places
-// (filled at game start) and, per boss object, its projectiles; the walk index is the one the
-// intro's villain uses (IndiceVillano).
+// (filled at game start), the walk index he shares with the intro's villain (IndiceVillano) and,
+// per boss object, its projectiles.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,7 @@ constexpr int kMaxProyectiles = 10;
 constexpr int kNumPosicionesCoco = 6;
 // Cells of the last screen where a coconut may appear, 1..6.
 extern TPosicionCoco PosicionesCoco[kNumPosicionesCoco + 1];
+extern int IndiceVillano;  // 1..8 once walking: his walk frame, and the intro villain's
 
 class TGrumbolt : public TTipoEnemigo<TGrumbolt, TEnemigo> {
  public:
@@ -57,6 +58,7 @@ class TGrumbolt : public TTipoEnemigo<TGrumbolt, TEnemigo> {
   int Vida = 3;            // coconut hits still needed
   int VelocidadCaida = 0;  // pixels per frame while defeated
   bool LuchaIniciada = false;
+  bool Caido = false;  // fallen off the picture: the session shows the ending
 
  private:
   bool Esperando() const;
@@ -74,5 +76,7 @@ class TGrumbolt : public TTipoEnemigo<TGrumbolt, TEnemigo> {
 TGrumbolt* JefeActual();
 // Puts a coconut into one of the six places of the last screen.
 void ColocarCoco();
+// A coconut the heroine took from level point (x, y) falls from there.
+void SoltarCoco(int x, int y);
 // The fight's effects (throw, hit, defeat, pause), when the sound manager is active.
 void CargarSonidosLucha();

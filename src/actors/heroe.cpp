@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/enemigos.h"
+#include "actors/plataformas.h"
 #include "catalogo/codigos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
@@ -10,9 +11,9 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/teclado.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
-#include "play/sesion.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
+#include "nivel/visita.h"
 
 THeroe* Heroe = nullptr;
 
@@ -36,10 +37,13 @@ bool EntradaSalto() {
          Joystick->Botones[1];
 }
 
-THeroe::THeroe() = default;
+THeroe::THeroe() {
+  AlojarSpriteHeroina(&Sprite);
+}
 
 THeroe::~THeroe() {
   Liberar(Sprite);
+  AlojarSpriteHeroina(nullptr);
 }
 
 void THeroe::ActualizarFrame() {
@@ -104,7 +108,7 @@ void THeroe::PasoDerecha() {
   }
   SeHaMovido = true;
   if (Estado == HeroeSubiendo) PosturaAire();
-  if (X + 30 > 320) DesplazarDerecha();
+  if (X + 30 > 320) PedirDesplazamiento(Velocidad);
 }
 
 void THeroe::PasoIzquierda() {
@@ -120,7 +124,8 @@ void THeroe::PasoIzquierda() {
   }
   SeHaMovido = true;
   if (Estado == HeroeSubiendo) PosturaAire();
-  if (X > 320 || Camara <= 0) DesplazarIzquierda();
+  // The camera goes back only while it hides the level's start, which the session checks.
+  PedirDesplazamiento(-Velocidad);
 }
 
 void THeroe::AvanzarPaso() {
@@ -177,4 +182,12 @@ void THeroe::PosturaAire() {
 
 void THeroe::CalcularPantalla() const {
   PantallaHeroina = Redondear(X + 30) / 640 + 1;
+}
+
+int THeroe::XDibujo() const {
+  return Sprite ? Sprite->X : XEntera + Camara;
+}
+
+void THeroe::PedirDesplazamiento(int pixeles) {
+  Avisos.Orden.push_back({TAviso::Desplazar, pixeles});
 }

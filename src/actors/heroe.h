@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class TSprite;
 
@@ -54,6 +55,23 @@ struct TEstadoHeroe {
   std::uint32_t InicioPuerta = 0;
 };
 
+// What her frame asks of the level session, in the order it happened: the session acts on it once
+// her update returns, then empties it. She says so rather than call the session herself.
+struct TAviso {
+  enum TTipo : int {
+    Desplazar,  // the camera should follow her by Pixeles (positive to the right) where it can
+    Humo,       // a dust puff started: it keeps to the camera of that moment
+    Puerta,     // she opened the door (the session's Puerta* fields): the friend, the burst
+  };
+  TTipo Tipo;
+  int Pixeles = 0;
+};
+struct TAvisosHeroe {
+  std::vector<TAviso> Orden;
+  bool Muerta = false;         // dead and fallen off the picture: the level is lost
+  bool PuertaCruzada = false;  // the door sequence is over: the level is won
+};
+
 class THeroe : public TEstadoHeroe {
  public:
   THeroe();
@@ -79,6 +97,9 @@ class THeroe : public TEstadoHeroe {
   void SonidoAterrizaje(int codigo) const;
   void PosturaAire();
   void CalcularPantalla() const;
+  // Where her picture is drawn: her sprite's x, or her level x through the camera without one.
+  int XDibujo() const;
+  void PedirDesplazamiento(int pixeles);
   void ColocarEnInicio();
   void IniciarHumo();
   void Dibujar();
@@ -86,15 +107,19 @@ class THeroe : public TEstadoHeroe {
   void Parpadear();
 
   // Interactions.
+  void RecogerObjetos();
   void TocarEnemigos();
   void Morir();
   void AnimarMuerte();
   void MostrarLlave();
+  // The door at cell (columna, fila) of screen `pantalla` opens for her key; she goes in.
+  void AbrirPuerta(int pantalla, int columna, int fila);
   void EntrarPuerta();
   void AnimarPuerta();
   void DibujarEscudo();
 
   TSprite* Sprite = nullptr;  // owned; it belongs to the play pictures, the intro's or the ending's
+  TAvisosHeroe Avisos;        // filled by her frame, emptied by the session
 };
 
 extern THeroe* Heroe;

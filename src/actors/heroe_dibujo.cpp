@@ -6,9 +6,8 @@
 #include "actors/heroe.h"
 #include "catalogo/numeros.h"
 #include "engine/sprite.h"
-#include "play/dibujo.h"
-#include "play/mundos.h"
-#include "play/sesion.h"
+#include "nivel/mundos.h"
+#include "nivel/visita.h"
 
 void THeroe::Dibujar() {
   if (!Sprite) return;
@@ -23,7 +22,6 @@ void THeroe::Dibujar() {
   Sprite->Y = y;
   DibujarHumo();
   DibujarEscudo();
-  if (Congelacion) DibujarTiempoCongelacion();
 }
 
 void THeroe::Parpadear() {
@@ -48,7 +46,8 @@ void THeroe::IniciarHumo() {
   }
   ContadorAnimacion = 0;
   HumoCamara = Camara;
-  HumoX = Sprite ? Sprite->X : XEntera + Camara;
+  HumoX = XDibujo();
+  Avisos.Orden.push_back({TAviso::Humo});
 }
 
 void THeroe::DibujarHumo() {

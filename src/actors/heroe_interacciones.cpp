@@ -1,22 +1,20 @@
-// What happens to the heroine when she meets the world: enemies, the shield, death, the key pose
-// and the door sequence that wins a level.
+// What happens to the heroine when she meets the world: the objects she takes, enemies, the
+// shield, death, the key pose and the door sequence that wins a level.
 #include <cmath>
 
 #include "actors/enemigos.h"
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
-#include "app/configuracion.h"
-#include "app/pantallas.h"
 #include "catalogo/codigos.h"
-#include "catalogo/destinos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
-#include "play/fase.h"
-#include "play/mundos.h"
-#include "play/sesion.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
+#include "nivel/visita.h"
 
 namespace {
 void Efecto(int ranura) {
@@ -28,6 +26,83 @@ bool Dentro(int px, int py, int izquierda, int derecha, int arriba, int abajo) {
   return izquierda <= px && px <= derecha && arriba <= py && py <= abajo;
 }
 }  // namespace
+
+void THeroe::RecogerObjetos() {
+  // Dead in this frame's movement, she takes nothing: the key or the door would undo the death.
+  if (Estado == HeroeMuriendo) return;
+  const TCelda celda = CeldaEn(Redondear(X + 32), Redondear(Y + 32));
+  const int s = celda.Pantalla, c = celda.Columna, r = celda.Fila;
+  if (c < 1 || c > 16 || r < 1 || r > 12 || s < 1 || s > NumPantallas) return;
+  std::uint8_t& objeto = Rejilla[s].CapaObjetos[c][r];
+  const int cx = (s - 1) * 640 + (c - 1) * 40 + 20, cy = (r - 1) * 40 + 20;
+  switch (objeto) {
+    case kObjetoLlave:
+      objeto = kObjetoVacio;
+      TieneLlave = true;
+      LanzarEstrellas(cx, cy);
+      Llaves += 1;
+      MostrarMarcadorLlaves();
+      AnotarRecogido(s, c, r);
+      Estado = HeroeConLlave;
+      InicioLlave = Ticks();
+      Efecto(kEfectoLlave);
+      break;
+    case kObjetoFresa:
+      objeto = kObjetoVacio;
+      Fresas += 1;
+      FresasNivel += 1;
+      AnotarRecogido(s, c, r);
+      LanzarEstrellas(cx, cy);
+      Efecto(kEfectoFresa);
+      if (Fresas == 50) {
+        Fresas = 0;
+        if (Vidas < 99) Vidas += 1;
+        MostrarMarcadorVidas(XDibujo());
+        Efecto(kEfectoVidaExtra);
+      }
+      MostrarMarcadorFresas(XDibujo());
+      break;
+    case kObjetoEscudo:
+      objeto = kObjetoVacio;
+      Escudo = true;
+      EscudoAcabando = false;
+      AnotarRecogido(s, c, r);
+      LanzarEstrellas(cx, cy);
+      Efecto(kEfectoFresa);
+      break;
+    case kObjetoReloj:
+      objeto = kObjetoVacio;
+      Congelacion = true;
+      TiempoCongelacion = 1000;
+      AnotarRecogido(s, c, r);
+      LanzarEstrellas(cx, cy);
+      Efecto(kEfectoFresa);
+      break;
+    case kObjetoCoco:
+      objeto = kObjetoVacio;
+      AnotarRecogido(s, c, r);
+      LanzarEstrellas(cx, cy);
+      SoltarCoco((s - 1) * 640 + (c - 1) * 40, (r - 1) * 40);
+      break;
+    case kObjetoPuerta:
+      if (TieneLlave) AbrirPuerta(s, c, r);
+      break;
+    default:
+      break;
+  }
+}
+
+void THeroe::AbrirPuerta(int s, int c, int r) {
+  PuertaColumna = c;
+  PuertaFila = r;
+  PuertaX = (s - 1) * 640 + (c - 1) * 40 + 20;
+  // The session shows the friend at the door, from the camera of this moment.
+  Avisos.Orden.push_back({TAviso::Puerta});
+  X = PuertaX + 20;
+  Y = (r - 1) * 40 - 10;
+  EntrarPuerta();
+  Llaves -= 1;
+}
 
 void THeroe::TocarEnemigos() {
   if (Estado == HeroeMuriendo || Estado == HeroeEnPuerta || !Sprite) return;
@@ -76,8 +151,7 @@ void THeroe::AnimarMuerte() {
   Y -= VelocidadVertical;
   if (VelocidadVertical > -20) VelocidadVertical -= 1.0;
   if (Y > 600) {
-    Destino = Vidas == 0 ? kDestinoGameOver : kDestinoReintentar;
-    CerrarTelon(true);
+    Avisos.Muerta = true;
     return;
   }
   AvanzarPaso();
@@ -113,11 +187,6 @@ void THeroe::EntrarPuerta() {
     Sprite->FrameY = 1;
   }
   InicioPuerta = Ticks();
-  if (SpriteTobolinoesMini) {
-    SpriteTobolinoesMini->FrameX = 2;
-    SpriteTobolinoesMini->Visible = false;
-    SpriteTobolinoesMini->YReal -= 4.0;
-  }
   Escudo = EscudoAcabando = Congelacion = false;
 }
 
@@ -158,11 +227,7 @@ void THeroe::AnimarPuerta() {
     Saltitos += 1;
     if (Sprite) Sprite->FrameX = Sprite->FrameX == 3 ? 2 : 3;
     if (Saltitos == 5) {
-      if (FaseCargada >= FasesSuperadas) FasesSuperadas = FaseCargada;
-      GuardarProgreso();
-      Destino = kDestinoMapaDesdeFase;
-      FaseGanada = true;
-      CerrarTelon(true);
+      Avisos.PuertaCruzada = true;
       return;
     }
   }

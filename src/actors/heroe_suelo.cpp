@@ -4,15 +4,15 @@
 #include <cstdlib>
 
 #include "actors/heroe.h"
-#include "app/configuracion.h"
+#include "actors/plataformas.h"
 #include "catalogo/codigos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
-#include "play/sesion.h"
+#include "nivel/configuracion.h"
+#include "nivel/rejilla.h"
+#include "nivel/visita.h"
 
 namespace {
 bool EnRejilla(const TCelda& c) {
@@ -89,7 +89,7 @@ void THeroe::SonidoAterrizaje(int codigo) const {
 bool THeroe::SobrePlataformas() {
   Plataforma = 0;
   if (Estado == HeroeSubiendo) return false;
-  const int xDibujo = Sprite ? Sprite->X : XEntera + Camara;
+  const int xDibujo = XDibujo();
   const int pies = Redondear(Y) + 60;
   for (int i = 1; i <= NumPlataformas; ++i) {
     const TPlataforma* p = Plataformas[i];

@@ -4,12 +4,12 @@
 #include <set>
 #include <sstream>
 
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "engine/joystick.h"
 #include "engine/raton.h"
 #include "engine/teclado.h"
+#include "nivel/configuracion.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/configuracion.h"
 #include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/numeros.h"
@@ -14,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
 #include "screens/botones.h"
 
 TSprite* Opciones = nullptr;

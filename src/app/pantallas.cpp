@@ -4,7 +4,6 @@
 #include "app/opciones.h"
 #include "engine/graficos.h"
 #include "engine/plataforma.h"
-#include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "play/dibujo.h"
 #include "play/sesion.h"
@@ -13,14 +12,6 @@
 #include "screens/intro.h"
 #include "screens/mapa.h"
 #include "screens/presentacion.h"
-
-int PantallaActual = kPantallaLogo;
-int Destino = 0;
-bool Cerrando = false;
-bool Abriendo = false;
-double PosTelon = -640.0;
-double VelTelon = kVelocidadTelon;
-std::uint32_t TicksTelon = 0;
 
 namespace {
 // Indexed by screen code.
@@ -62,36 +53,10 @@ void DibujarPantalla() {
   DibujarTelon();
 }
 
-void CerrarTelon(bool fundido) {
-  Cerrando = true;
-  PosTelon = -640.0;
-  VelTelon = kVelocidadTelon;
-  if (Sonido && Sonido->Activo && fundido) {
-    Sonido->FundirMusica(500);
-    Sonido->FundirEfectos(500);
-    Sonido->LiberarTodo();
-  }
-}
-
 void CambiarPantalla() {
   if (PosTelon >= 0) {
     Cerrando = false;
     EjecutarTransicion(Destino);
-  } else if (Ticks() - TicksTelon > kPausaTelon) {
-    PosTelon += VelTelon;
-    TicksTelon = Ticks();
-  }
-}
-
-void AbrirTelon() {
-  Abriendo = true;
-  PosTelon = 0.0;
-  VelTelon = kVelocidadTelon;
-}
-
-void AvanzarTelon() {
-  if (PosTelon >= 640) {
-    Abriendo = false;
   } else if (Ticks() - TicksTelon > kPausaTelon) {
     PosTelon += VelTelon;
     TicksTelon = Ticks();

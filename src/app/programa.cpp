@@ -1,6 +1,5 @@
 #include "app/programa.h"
 
-#include "app/configuracion.h"
 #include "app/juego.h"
 #include "app/opciones.h"
 #include "app/pantallas.h"
@@ -12,6 +11,7 @@
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
 
 void CrearDispositivos() {
   Teclado = new TTeclado();

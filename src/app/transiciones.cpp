@@ -1,6 +1,6 @@
 // The transition table: what happens under the covering curtain for each target code.
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
-#include "app/configuracion.h"
 #include "app/logotipo.h"
 #include "app/opciones.h"
 #include "app/pantallas.h"
@@ -8,8 +8,9 @@
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
+#include "nivel/mundos.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/final.h"
 #include "screens/gameover.h"
@@ -77,7 +78,12 @@ void Transicion5() {
 // Map: level chosen.
 void Transicion6() {
   LiberarMapa();
-  EmpezarFase();
+  if (FaseActual == 1) {
+    FaseGanada = false;
+    IniciarIntro();
+  } else {
+    EmpezarFase();
+  }
 }
 
 // Level: Escape, or level won.

@@ -4,7 +4,7 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
-#include "app/configuracion.h"
+#include "actors/plataformas.h"
 #include "catalogo/codigos.h"
 #include "catalogo/hojas.h"
 #include "catalogo/numeros.h"
@@ -12,9 +12,9 @@
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "nivel/configuracion.h"
+#include "nivel/mundos.h"
 #include "play/fase.h"
-#include "play/mundos.h"
-#include "play/plataformas.h"
 #include "play/sesion.h"
 
 int FotogramaLlave = 0;
@@ -68,11 +68,17 @@ void DibujarPuertaCerrada(int x, int y) {
     DibujarEn(SpriteObjetos, x + dx[i], y + dy[i]);
   }
 }
+
+// Her picture, then the hourglass countdown over it.
+void DibujarHeroina() {
+  Heroe->Dibujar();
+  if (Heroe->Congelacion) DibujarTiempoCongelacion();
+}
 }  // namespace
 
 void SituarActores() {
   DibujarPlataformas();
-  Heroe->Dibujar();
+  DibujarHeroina();
   DibujarEnemigos();
 }
 
@@ -81,7 +87,7 @@ void DibujarJuego() {
   DibujarRejilla();
   DibujarPlataformas();
   DibujarEnemigos();
-  Heroe->Dibujar();
+  DibujarHeroina();
   DibujarMarcadorFresas();
   DibujarMarcadorVidas();
   DibujarMarcadorLlaves();

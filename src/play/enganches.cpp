@@ -2,8 +2,8 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
+#include "actors/plataformas.h"
 #include "play/dibujo.h"
-#include "play/plataformas.h"
 #include "play/sesion.h"
 
 namespace {
@@ -51,16 +51,14 @@ void SituarCamara() {
 
 TEnganchesFase enganches = {EmpezarVisita, PrepararHeroina, LiberarActores,
                             CrearActores,  ColocarHeroina,  SituarCamara};
-
-TSprite* spriteSinHeroina = nullptr;  // before the heroine exists
 }  // namespace
 
-const TEnganchesFase& EnganchesFase() { return enganches; }
+const TEnganchesFase& EnganchesFase() {
+  return enganches;
+}
 
 TEnganchesFase SustituirEnganchesFase(const TEnganchesFase& nuevos) {
   const TEnganchesFase anteriores = enganches;
   enganches = nuevos;
   return anteriores;
 }
-
-TSprite*& SpriteHeroina() { return Heroe ? Heroe->Sprite : spriteSinHeroina; }

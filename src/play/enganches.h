@@ -1,10 +1,7 @@
 // The calls a level load makes into modules of their own: the level session, the heroine, the
 // enemies, the moving platforms and the play drawing. Owns the table of those calls (alive for the
-// whole run) and, until the heroine object holds it, the reference to her sprite. Tests replace
-// the table to watch the order of a load.
+// whole run). Tests replace the table to watch the order of a load.
 #pragma once
-
-class TSprite;
 
 struct TEnganchesFase {
   // A fresh visit: PantallaHeroina = 1, Camara = 0, the heroine holds no key (Llaves = 0).
@@ -25,6 +22,3 @@ struct TEnganchesFase {
 const TEnganchesFase& EnganchesFase();
 // Replaces the table; returns the previous one.
 TEnganchesFase SustituirEnganchesFase(const TEnganchesFase& enganches);
-
-// Where the play pictures keep the heroine's sprite (her object's Sprite field).
-TSprite*& SpriteHeroina();

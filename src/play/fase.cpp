@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/pantallas.h"
 #include "engine/archivos.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
+#include "nivel/lectura.h"
+#include "nivel/mundos.h"
+#include "nivel/telon.h"
 #include "play/enganches.h"
-#include "play/lectura.h"
-#include "play/mundos.h"
 
 std::string TextosFase[3];
 

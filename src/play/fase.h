@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 extern std::string TextosFase[3];
 

@@ -1,80 +1,18 @@
-// The level session: the play screen's update from the start of a level to its end (pause,
-// pickups, the door, the camera, Escape), and the level-wide state the play modules share. Owns
-// Sesion, what a level visit changes (rewritten by each level load), and a few flags that live
-// for the whole run.
+// The level session: the play screen's update from the start of a level to its end (pause, the
+// camera, Escape), acting on what the heroine's frame reports (the door, her fall, the boss's).
+// The state it changes lives below the actors (nivel/visita.h).
 #pragma once
 
-#include <cstdint>
-
-struct TMarcador {
-  bool Visible = false;
-  std::uint32_t Inicio = 0;  // ms
-  int X = 0, Y = 0;          // screen position of the symbol
-};
-
-struct TEstrellas {
-  bool Activa = false;
-  double Radio = 0, Angulo = 0;  // pixels, radians
-  int CentroX = 0, CentroY = 0;  // level point
-};
-
-struct TCocoCayendo {
-  bool Cayendo = false;
-  double X = 0, Y = 0, Velocidad = 0;  // level point, pixels per frame
-};
-
-// What a level visit changes frame by frame, as one value: a level load sets it, and the level
-// checker copies and restores it whole. The names below are its fields.
-struct TSesion {
-  int PantallaHeroina = 1;  // 1-based screen the heroine is in
-  int Camara = 0;           // 0 or negative: screen x = level x + Camara
-  bool EnPausa = false;
-  bool SaliendoDePausa = false;
-  int VelocidadPausa = 0;  // pixels per frame
-  std::uint32_t UltimoCambioPausa = 0;
-  std::uint32_t InicioLlave = 0;
-  int PuertaColumna = 0, PuertaFila = 0, PuertaX = 0;
-  TMarcador MarcadorFresas, MarcadorVidas, MarcadorLlaves;
-  TEstrellas Estrellas;
-  TCocoCayendo Coco;
-};
-extern TSesion Sesion;
-inline int& PantallaHeroina = Sesion.PantallaHeroina;
-inline int& Camara = Sesion.Camara;
-inline bool& EnPausa = Sesion.EnPausa;
-inline bool& SaliendoDePausa = Sesion.SaliendoDePausa;
-inline int& VelocidadPausa = Sesion.VelocidadPausa;
-inline std::uint32_t& UltimoCambioPausa = Sesion.UltimoCambioPausa;
-inline std::uint32_t& InicioLlave = Sesion.InicioLlave;
-inline int& PuertaColumna = Sesion.PuertaColumna;
-inline int& PuertaFila = Sesion.PuertaFila;
-inline int& PuertaX = Sesion.PuertaX;
-inline TMarcador& MarcadorFresas = Sesion.MarcadorFresas;
-inline TMarcador& MarcadorVidas = Sesion.MarcadorVidas;
-inline TMarcador& MarcadorLlaves = Sesion.MarcadorLlaves;
-inline TEstrellas& Estrellas = Sesion.Estrellas;
-inline TCocoCayendo& Coco = Sesion.Coco;
-
-// For the whole run: the next friend rescued, and whether the last level was won.
-extern int AmigoSiguiente;  // 0..5
-extern bool FaseGanada;
-// The title's codes: every level selectable; lives never lost.
-extern bool TodasLasFases;
-extern bool VidasInfinitas;
+#include "nivel/visita.h"
 
 // Program start: the session's display state (no burst, no coconut, pop-ups hidden, no pause).
 void IniciarSesion();
+// A level chosen on the map, but for level 1, which the intro starts (IniciarIntro).
 void EmpezarFase();
 void ActualizarJuego();
-void RecogerObjetos();
-void AnotarRecogido(int pantalla, int columna, int fila);
-void LanzarEstrellas(int x, int y);
-void SoltarCoco(int x, int y);
-void MostrarMarcadorFresas();
-void MostrarMarcadorVidas();
-void MostrarMarcadorLlaves();
 void CentrarCamara();
-void DesplazarDerecha();
-void DesplazarIzquierda();
+// The camera follows her by `pixeles` where the level goes on that way.
+void DesplazarDerecha(int pixeles);
+void DesplazarIzquierda(int pixeles);
 // Transition 12: the level again after a death, on the screen where she died.
 void ReiniciarFase();

@@ -3,7 +3,7 @@
 #include "engine/archivos.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
-#include "play/mundos.h"
+#include "nivel/mundos.h"
 
 TAmigo Amigos[kNumAmigos + 1];
 std::uint32_t TicksInicio = 0;

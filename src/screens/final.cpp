@@ -1,8 +1,6 @@
 #include "screens/final.h"
 
 #include "actors/heroe.h"
-#include "app/configuracion.h"
-#include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
@@ -13,9 +11,11 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
+#include "nivel/mundos.h"
+#include "nivel/telon.h"
 #include "play/dibujo.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 #include "play/sesion.h"
 #include "screens/amigos.h"
 
@@ -38,7 +38,7 @@ void Caminar() {
     if (Amigos[i].Fotograma == 1) Amigos[i].Fotograma = 0;
     if (Amigos[i].Fotograma == 3) Amigos[i].Fotograma = 2;
   }
-  DesplazarDerecha();
+  DesplazarDerecha(Heroe->Velocidad);
   Heroe->AvanzarPaso();
 }
 

@@ -1,6 +1,5 @@
 #include "screens/gameover.h"
 
-#include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
@@ -10,6 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/telon.h"
 
 std::uint32_t TicksGameOver = 0;
 

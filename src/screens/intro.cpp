@@ -1,7 +1,7 @@
 #include "screens/intro.h"
 
+#include "actors/grumbolt.h"
 #include "actors/heroe.h"
-#include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/fauna.h"
 #include "catalogo/ranuras.h"
@@ -13,13 +13,13 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/mundos.h"
+#include "nivel/telon.h"
 #include "play/dibujo.h"
 #include "play/fase.h"
-#include "play/mundos.h"
 #include "screens/amigos.h"
 
 int PasosVillano[9] = {0, 0, 1, 2, 1, 0, 3, 4, 3};
-int IndiceVillano = 0;
 int ContadorVillano = 0;
 TSprite* SpriteVillano = nullptr;
 TSprite* SpriteIdea = nullptr;

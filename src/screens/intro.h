@@ -1,10 +1,10 @@
 // The intro cutscene before level 1: the friends bounce on the island, the villain flies in,
 // laughs, captures them and leaves; the heroine arrives too late. Owns its four sprites from
-// IniciarIntro to LiberarIntro and the villain's walk cycle (kept between intros).
+// IniciarIntro to LiberarIntro and the villain's walk cycle (kept between intros); his walk frame
+// is the boss's (IndiceVillano, actors/grumbolt.h).
 #pragma once
 
 extern int PasosVillano[9];  // 0..8
-extern int IndiceVillano;    // 1..8 once walking
 extern int ContadorVillano;  // 0..4
 
 class TSprite;

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "actors/heroe.h"
-#include "app/configuracion.h"
-#include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
@@ -16,9 +14,11 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
+#include "nivel/nodosmapa.h"
+#include "nivel/telon.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
-#include "screens/nodosmapa.h"
 
 TSprite* Mapa = nullptr;
 TSprite* HeroeMapa = nullptr;

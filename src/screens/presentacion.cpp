@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
@@ -14,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/telon.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
 

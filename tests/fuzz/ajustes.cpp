@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/configuracion.h"
 #include "engine/ficheros.h"
+#include "nivel/configuracion.h"
 #include "tests/fuzz/comun.h"
 
 // The few pieces of the program that these files touch.

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "play/lectura.h"
-#include "play/rejilla.h"
+#include "nivel/lectura.h"
+#include "nivel/rejilla.h"
 #include "tests/fuzz/comun.h"
 #include "tools/forja/fuente_niveles.h"
 

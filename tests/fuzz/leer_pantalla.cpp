@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "play/lectura.h"
-#include "play/rejilla.h"
+#include "nivel/lectura.h"
+#include "nivel/rejilla.h"
 #include "tests/fuzz/comun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) {

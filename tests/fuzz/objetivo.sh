@@ -17,9 +17,9 @@ shift 4
 largo=4096
 bibliotecas=()
 case $objetivo in
-  leer_pantalla) codigo=(src/play/lectura.cpp src/play/rejilla.cpp) ;;
-  perfil) codigo=(src/app/perfil.cpp) ;;
-  ajustes) codigo=(src/app/configuracion.cpp src/app/perfil.cpp src/engine/ficheros.cpp) ;;
+  leer_pantalla) codigo=(src/nivel/lectura.cpp src/nivel/rejilla.cpp) ;;
+  perfil) codigo=(src/nivel/perfil.cpp) ;;
+  ajustes) codigo=(src/nivel/configuracion.cpp src/nivel/perfil.cpp src/engine/ficheros.cpp) ;;
   archivo)
     codigo=(src/engine/archivos.cpp src/engine/citas.cpp src/engine/cifradoaes.cpp
             src/engine/empaquetador.cpp)
@@ -27,8 +27,8 @@ case $objetivo in
     largo=200000
     ;;
   fuente_niveles)
-    codigo=(tools/forja/fuente_niveles.cpp src/play/mundos.cpp src/play/lectura.cpp
-            src/play/rejilla.cpp)
+    codigo=(tools/forja/fuente_niveles.cpp src/nivel/mundos.cpp src/nivel/lectura.cpp
+            src/nivel/rejilla.cpp)
     largo=12000
     ;;
   guion) codigo=(src/app/guion.cpp) ;;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/perfil.h"
+#include "nivel/perfil.h"
 #include "tests/fuzz/comun.h"
 
 namespace {

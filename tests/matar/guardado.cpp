@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "app/configuracion.h"
 #include "engine/ficheros.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
 
 namespace {
 struct TEstado {

@@ -12,9 +12,9 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
+#include "actors/plataformas.h"
 #include "catalogo/codigos.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 #include "play/sesion.h"
 #include "tools/comprobador/foto.h"
 #include "tools/comprobador/partida.h"

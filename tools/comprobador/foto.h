@@ -10,8 +10,8 @@
 
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
+#include "actors/plataformas.h"
+#include "nivel/rejilla.h"
 #include "play/sesion.h"
 
 // The object layers of screens 1..NumPantallas as the level loaded them: the base of the

@@ -3,6 +3,7 @@
 #include "catalogo/destinos.h"
 
 #include "actors/heroe.h"
+#include "actors/plataformas.h"
 #include "app/guion.h"
 #include "app/pantallas.h"
 #include "app/simulacion.h"
@@ -11,10 +12,9 @@
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "nivel/rejilla.h"
 #include "play/dibujo.h"
 #include "play/enganches.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
 #include "play/sesion.h"
 #include "tools/comprobador/reglas.h"
 

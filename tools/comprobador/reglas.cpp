@@ -5,7 +5,7 @@
 
 #include "actors/grumbolt.h"
 #include "catalogo/codigos.h"
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 namespace {
 constexpr int kMaxMarcas = 10;  // start markers of a screen that count

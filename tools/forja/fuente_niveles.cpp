@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "actors/enemigos.h"
+#include "actors/plataformas.h"
 #include "catalogo/codigos.h"
 #include "catalogo/fauna.h"
-#include "play/mundos.h"
-#include "play/plataformas.h"
-#include "play/rejilla.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
 
 namespace {
 constexpr int kMaxFase = 33, kMaxCodigosLista = kMaxPiezasLista;

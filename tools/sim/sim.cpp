@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/configuracion.h"
 #include "app/guion.h"
 #include "app/simulacion.h"
 #include "engine/grabadora.h"
 #include "engine/video.h"
+#include "nivel/configuracion.h"
 
 namespace {
 int Uso() {

@@ -1,4 +1,4 @@
-#include "app/perfil.h"
+#include "nivel/perfil.h"
 
 #include <algorithm>
 #include <cctype>

@@ -39,6 +39,7 @@ extern int NumRecogidos;
 
 void VaciarListasPiezas();
 bool EstaRecogido(int pantalla, int columna, int fila);
+void AnotarRecogido(int pantalla, int columna, int fila);
 
 // A cell of the level; it may lie outside the grid.
 struct TCelda {

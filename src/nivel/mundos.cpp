@@ -1,17 +1,16 @@
-#include "play/mundos.h"
+#include "nivel/mundos.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/configuracion.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
-#include "play/enganches.h"
-#include "play/rejilla.h"
+#include "nivel/configuracion.h"
+#include "nivel/rejilla.h"
 
 TSprite *SpriteFondo, *SpritePiezas;
 TSprite* SpriteEspecie[kNumEspecies];
@@ -129,7 +128,17 @@ bool SonidoActivo() {
   return Sonido && Sonido->Activo;
 }
 
+TSprite* spriteSinHeroina = nullptr;  // before the heroine exists
+TSprite** ranuraHeroina = nullptr;
 }  // namespace
+
+TSprite*& SpriteHeroina() {
+  return ranuraHeroina ? *ranuraHeroina : spriteSinHeroina;
+}
+
+void AlojarSpriteHeroina(TSprite** ranura) {
+  ranuraHeroina = ranura;
+}
 
 int MundoDeFase(int fase) {
   if (fase == 33) return 1;

@@ -1,4 +1,4 @@
-#include "play/plataformas.h"
+#include "actors/plataformas.h"
 
 #include <cmath>
 
@@ -6,9 +6,9 @@
 #include "catalogo/codigos.h"
 #include "catalogo/numeros.h"
 #include "engine/sprite.h"
-#include "play/mundos.h"
-#include "play/rejilla.h"
-#include "play/sesion.h"
+#include "nivel/mundos.h"
+#include "nivel/rejilla.h"
+#include "nivel/visita.h"
 
 TPlataforma* Plataformas[kMaxPlataformas + 1] = {};
 int NumPlataformas = 0;
@@ -56,7 +56,7 @@ void TPlataforma::Mover() {
     if (llevada && Heroe->X > -10 &&
         !PiezaSolidaEn(Redondear(Heroe->X + 11), Redondear(Heroe->Y + 30))) {
       Llevar(-VelocidadX, -VelocidadY);
-      if (horizontal && (Heroe->X > 320 || Camara <= 0)) DesplazarIzquierda();
+      if (horizontal) Heroe->PedirDesplazamiento(-Heroe->Velocidad);
     }
     const bool vuelta =
         horizontal
@@ -78,7 +78,7 @@ void TPlataforma::Mover() {
         Llevar(VelocidadX, VelocidadY);
     } else {
       Llevar(VelocidadX, VelocidadY);
-      if (horizontal && Heroe->X + 30 > 320) DesplazarDerecha();
+      if (horizontal && Heroe->X + 30 > 320) Heroe->PedirDesplazamiento(Heroe->Velocidad);
     }
   }
   const bool vuelta =

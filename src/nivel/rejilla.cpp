@@ -1,4 +1,4 @@
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,6 +39,13 @@ bool EstaRecogido(int pantalla, int columna, int fila) {
     if (r.Pantalla == pantalla && r.Columna == columna && r.Fila == fila) return true;
   }
   return false;
+}
+
+void AnotarRecogido(int pantalla, int columna, int fila) {
+  // A full list keeps its entries: a further object taken then comes back after a death.
+  if (NumRecogidos >= kMaxRecogidos) return;
+  NumRecogidos += 1;
+  Recogidos[NumRecogidos] = {pantalla, columna, fila};
 }
 
 TCelda CeldaEn(int x, int y) {

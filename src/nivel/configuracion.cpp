@@ -1,4 +1,4 @@
-#include "app/configuracion.h"
+#include "nivel/configuracion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/perfil.h"
 #include "engine/ficheros.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
-#include "screens/nodosmapa.h"
+#include "nivel/nodosmapa.h"
+#include "nivel/perfil.h"
 
 std::string Idioma = "I";
 int Volumen = 5;

@@ -1,8 +1,8 @@
-#include "play/lectura.h"
+#include "nivel/lectura.h"
 
 #include <algorithm>
 
-#include "play/rejilla.h"
+#include "nivel/rejilla.h"
 
 namespace {
 // Bytes a first screen file needs so that its list block is whole: 474 when it has none.

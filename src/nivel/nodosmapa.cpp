@@ -1,6 +1,6 @@
-#include "screens/nodosmapa.h"
+#include "nivel/nodosmapa.h"
 
-#include "app/configuracion.h"
+#include "nivel/configuracion.h"
 
 TNodoMapa NodosMapa[kNumNodos + 1];
 

@@ -43,6 +43,10 @@ void LiberarMundoCargado();
 void PrepararSpriteEnemigo(TSprite& sprite);
 void CargarGraficosJuego();
 void LiberarGraficosJuego();
+// Where the play pictures keep the heroine's sprite: her object's Sprite field once she exists
+// (she hands it in with AlojarSpriteHeroina, nullptr when she goes), a slot of its own before.
+TSprite*& SpriteHeroina();
+void AlojarSpriteHeroina(TSprite** ranura);
 // A new sprite of one of the play pictures ("tobolino.png", "tobolinoes_mini.png"...) from an
 // archive that also holds it (the intro's, the ending's), cut as the play pictures are.
 TSprite* CargarSpriteJuego(TArchivo& archivo, std::string_view miembro);
