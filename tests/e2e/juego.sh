@@ -182,7 +182,12 @@ echo "ok: the heroine walked right from column $antes to $despues"
 # status 0.
 salir_del_nivel() {
   pasar Escape "$1" mapa "$2" 30
-  pasar Escape mapa titulo "$3" 30
+  salir_del_mapa "$3"
+}
+
+# Escape on the map leads to the title (screenshot $1), and Escape there out with status 0.
+salir_del_mapa() {
+  pasar Escape mapa titulo "$1" 30
   tecla Escape
   esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
   [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
@@ -265,6 +270,12 @@ reintentar 20 en_el_salon ||
   fallo "16_jefe30.png: no boss hall with Grumbolt (most like $CERCANA, $JEFE purple pixels)"
 echo "ok: $PASOS steps right led over the moat into the hall, Grumbolt drawn ($JEFE pixels;" \
   "16_jefe30.png: distance $DISTANCIA, next $SIGUIENTE)"
-salir_del_nivel jefe30 17_mapa 18_titulo
+# Escape does nothing while she is being knocked down, and the boss may be doing just that.
+for intento in 1 2 3 4; do
+  tecla Escape
+  esperar_pantalla mapa 17_mapa 10 && break
+  [ $intento -lt 4 ] || fallo "Escape in the boss hall: no map; 17_mapa.png is most like $CERCANA"
+done
+salir_del_mapa 18_titulo
 cmp -s <(printf '%d\r\n' $ganadas) "$JUEGO/config.dat" || fallo "the progress file changed"
 echo PASS
