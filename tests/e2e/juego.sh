@@ -234,9 +234,9 @@ pasar Return mapa nivel30 15_nivel30 30
 echo "ok: with 29 levels won the map's Return plays level 30"
 
 # The way over the moat needs no timing, so short steps right take her onto the lift and into the
-# boss hall: she has passed its door once a screenshot is more like the hall just inside than like
-# the end of the moat. She stands still between steps, so a slow screenshot never lets her walk on
-# into the hall's creatures.
+# boss hall: she has passed its door once a screenshot is clearly more like the hall just inside
+# than like the end of the moat. She stands still between steps, so a slow screenshot never lets
+# her walk on into the hall's creatures.
 al_salon_del_jefe() {
   local inicio=$SECONDS
   PASOS=0
@@ -248,7 +248,9 @@ al_salon_del_jefe() {
     xdotool keyup Right
     "$CAPTURA_VENTANA" "$VENTANA" "$ARTEFACTOS/paso.ppm" >/dev/null 2>&1 || continue
     read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$ARTEFACTOS/paso.ppm")
-    [ "$CERCANA" = jefe30 ] && return 0
+    # A clear lead, so that the boss moving about does not tip the check that follows.
+    [ "$CERCANA" = jefe30 ] &&
+      mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print d + 0.02 }')" && return 0
   done
   return 1
 }
