@@ -4,7 +4,8 @@
 # the map and Return there the intro, which a key skips into level 1; holding Right walks the
 # heroine right; Escape leads back to the map, to the title and out with status 0. A second run
 # is ended by SIGTERM, with status 0 and the saved files intact. A third starts from a progress file
-# of 29 levels won: the map stands on level 30, and Return plays the castle's boss level.
+# of 29 levels won: the map stands on level 30, Return plays the castle's boss level, and steps
+# right take her over its moat into the boss hall.
 # Each screen is told by its likeness to the simulator's picture of the same screen (small
 # copies compared, so the pointer, moving creatures and rendering differences do not matter).
 # Every screenshot stays in the artefact folder.
@@ -38,8 +39,18 @@ shot 560 nivel.png
 FIN
 referencias "$ARTEFACTOS/guion_referencias.txt" "$ORIGEN" logo 0 50 titulo 1 200 mapa 3 320 \
   intro 8 430 nivel 4 560
-printf 'fase 30\nshot 120 nivel30.png\n' >"$ARTEFACTOS/guion_nivel30.txt"
-referencias "$ARTEFACTOS/guion_nivel30.txt" "$ORIGEN" nivel30 4 120
+# Level 30 as it starts, near the end of its first screen, and just inside the boss hall.
+cat >"$ARTEFACTOS/guion_nivel30.txt" <<'FIN'
+fase 30
+frames 460
+shot 120 nivel30.png
+121-326 right
+shot 380 foso30.png
+381-417 right
+shot 460 jefe30.png
+FIN
+referencias "$ARTEFACTOS/guion_nivel30.txt" "$ORIGEN" nivel30 4 120 foso30 4 380 \
+  jefe30 4 460
 
 # Column of the middle of the heroine's salmon body in screenshot $1 of the level (empty when
 # too few of its pixels show).
@@ -171,7 +182,12 @@ echo "ok: the heroine walked right from column $antes to $despues"
 # status 0.
 salir_del_nivel() {
   pasar Escape "$1" mapa "$2" 30
-  pasar Escape mapa titulo "$3" 30
+  salir_del_mapa "$3"
+}
+
+# Escape on the map leads to the title (screenshot $1), and Escape there out with status 0.
+salir_del_mapa() {
+  pasar Escape mapa titulo "$1" 30
   tecla Escape
   esperar_fin $JUEGO_PID 15 || fallo "Escape on the title did not end the game"
   [ "$ESTADO" = 0 ] || fallo "exit status $ESTADO"
@@ -216,6 +232,52 @@ esperar_pantalla titulo 13_titulo 30 || fallo "no title in the third run"
 pasar Return titulo mapa 14_mapa 30
 pasar Return mapa nivel30 15_nivel30 30
 echo "ok: with 29 levels won the map's Return plays level 30"
-salir_del_nivel nivel30 16_mapa 17_titulo
+
+# The way over the moat needs no timing, so short steps right take her onto the lift and into the
+# boss hall: she has passed its door once a screenshot is clearly more like the hall just inside
+# than like the end of the moat. She stands still between steps, so a slow screenshot never lets
+# her walk on into the hall's creatures.
+al_salon_del_jefe() {
+  local inicio=$SECONDS
+  PASOS=0
+  while [ $((SECONDS - inicio)) -lt 120 ]; do
+    kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended on level 30's first screen"
+    PASOS=$((PASOS + 1))
+    xdotool keydown Right
+    sleep 0.1
+    xdotool keyup Right
+    "$CAPTURA_VENTANA" "$VENTANA" "$ARTEFACTOS/paso.ppm" >/dev/null 2>&1 || continue
+    read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$ARTEFACTOS/paso.ppm")
+    # A clear lead, so that the boss moving about does not tip the check that follows.
+    [ "$CERCANA" = jefe30 ] &&
+      mayor "$SIGUIENTE" "$(awk -v d="$DISTANCIA" 'BEGIN { print d + 0.02 }')" && return 0
+  done
+  return 1
+}
+al_salon_del_jefe || fallo "no boss hall after $PASOS steps right; the last is most like $CERCANA"
+
+# Pixels of Grumbolt's purple in screenshot $1 (a bat shows a few hundred).
+purpura() {
+  convert "$1" -alpha off -fuzz 12% -fill white -opaque 'srgb(125,82,196)' -fill black \
+    +opaque white -format '%[fx:round(mean * w * h)]' info:
+}
+en_el_salon() {
+  import -window "$VENTANA" "$ARTEFACTOS/16_jefe30.png" 2>/dev/null || return 1
+  read -r CERCANA DISTANCIA SIGUIENTE < <(clasificar "$ARTEFACTOS/16_jefe30.png")
+  JEFE=$(purpura "$ARTEFACTOS/16_jefe30.png")
+  [ "$CERCANA" = jefe30 ] && [ "$JEFE" -ge 1500 ]
+}
+JEFE=0
+reintentar 20 en_el_salon ||
+  fallo "16_jefe30.png: no boss hall with Grumbolt (most like $CERCANA, $JEFE purple pixels)"
+echo "ok: $PASOS steps right led over the moat into the hall, Grumbolt drawn ($JEFE pixels;" \
+  "16_jefe30.png: distance $DISTANCIA, next $SIGUIENTE)"
+# Escape does nothing while she is being knocked down, and the boss may be doing just that.
+for intento in 1 2 3 4; do
+  tecla Escape
+  esperar_pantalla mapa 17_mapa 10 && break
+  [ $intento -lt 4 ] || fallo "Escape in the boss hall: no map; 17_mapa.png is most like $CERCANA"
+done
+salir_del_mapa 18_titulo
 cmp -s <(printf '%d\r\n' $ganadas) "$JUEGO/config.dat" || fallo "the progress file changed"
 echo PASS
