@@ -2,6 +2,9 @@
 #include "tools/forja/mundo.h"
 
 #include <cmath>
+#include <string>
+
+#include "catalogo/mundos.h"
 
 namespace mundo {
 
@@ -65,12 +68,15 @@ void Destellos(cairo_t* cr, double y0, double y1, double foco, std::uint32_t sem
 
 void ForjarMundos(TForja& forja, TMuestras& muestras) {
   for (const mundo::TMundo* m : mundo::Mundos()) {
-    forja.Progreso("world " + m->Nombre);
+    const TFichaMundo& ficha = kMundos[m->Numero];
+    const std::string archivo(ficha.Archivo), miembroFondo(ficha.Fondo),
+        miembroPiezas(ficha.Piezas);
+    forja.Progreso("world " + std::to_string(m->Numero));
     cairo_surface_t* fondo = m->PintarFondo();
     cairo_surface_t* piezas = mundo::PintarPiezas(*m);
-    forja.Imagen({m->Archivo}, m->Fondo, fondo);
-    forja.Imagen({m->Archivo}, m->Piezas, piezas);
-    muestras[m->Fondo] = fondo;
-    muestras[m->Piezas] = piezas;
+    forja.Imagen({archivo}, miembroFondo, fondo);
+    forja.Imagen({archivo}, miembroPiezas, piezas);
+    muestras[miembroFondo] = fondo;
+    muestras[miembroPiezas] = piezas;
   }
 }

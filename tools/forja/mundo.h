@@ -93,11 +93,7 @@ struct TPieza {
 };
 
 struct TMundo {
-  std::string Nombre;   // for the progress lines
-  std::string Archivo;  // its picture archive, "gfcs\\tobolinoa.gfcs"
-  std::string Piezas;   // tile sheet member
-  int Filas;            // rows of the sheet; code n is row n, row 0 unused
-  std::string Fondo;    // background member
+  int Numero;  // its row of kMundos: archive, members, and the sheet's rows from the sheet table
   const TPaleta& Paleta;
   const std::vector<TPieza>& Tabla;
   void (*PintarPropia)(cairo_t* cr, int codigo);  // TForma::Propia tiles into a cell

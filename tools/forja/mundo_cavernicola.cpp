@@ -372,13 +372,5 @@ cairo_surface_t* Fondo() {
 }  // namespace
 
 namespace mundo {
-const TMundo kCavernicola = {"5",
-                             std::string(kMundos[5].Archivo),
-                             std::string(kMundos[5].Piezas),
-                             Hoja(kMundos[5].Piezas).Filas(),
-                             std::string(kMundos[5].Fondo),
-                             kPaleta,
-                             kPiezas,
-                             Propia,
-                             Fondo};
+const TMundo kCavernicola = {5, kPaleta, kPiezas, Propia, Fondo};
 }  // namespace mundo

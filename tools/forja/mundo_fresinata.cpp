@@ -303,13 +303,5 @@ cairo_surface_t* Fondo() {
 
 namespace mundo {
 extern const TMundo kFresinata;
-const TMundo kFresinata = {"3",
-                           std::string(kMundos[3].Archivo),
-                           std::string(kMundos[3].Piezas),
-                           Hoja(kMundos[3].Piezas).Filas(),
-                           std::string(kMundos[3].Fondo),
-                           kPaleta,
-                           kPiezas,
-                           Propia,
-                           Fondo};
+const TMundo kFresinata = {3, kPaleta, kPiezas, Propia, Fondo};
 }  // namespace mundo

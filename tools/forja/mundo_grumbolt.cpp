@@ -431,13 +431,5 @@ void Propia(cairo_t* cr, int codigo) {
 
 namespace mundo {
 extern const TMundo kGrumbolt;
-const TMundo kGrumbolt = {"6",
-                          std::string(kMundos[6].Archivo),
-                          std::string(kMundos[6].Piezas),
-                          Hoja(kMundos[6].Piezas).Filas(),
-                          std::string(kMundos[6].Fondo),
-                          kPaleta,
-                          kPiezas,
-                          Propia,
-                          FondoGrumbolt};
+const TMundo kGrumbolt = {6, kPaleta, kPiezas, Propia, FondoGrumbolt};
 }  // namespace mundo

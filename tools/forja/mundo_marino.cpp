@@ -209,13 +209,5 @@ cairo_surface_t* Fondo() {
 
 namespace mundo {
 extern const TMundo kMarino;
-const TMundo kMarino = {"2",
-                        std::string(kMundos[2].Archivo),
-                        std::string(kMundos[2].Piezas),
-                        Hoja(kMundos[2].Piezas).Filas(),
-                        std::string(kMundos[2].Fondo),
-                        kPaleta,
-                        kPiezas,
-                        Propia,
-                        Fondo};
+const TMundo kMarino = {2, kPaleta, kPiezas, Propia, Fondo};
 }  // namespace mundo

@@ -179,13 +179,5 @@ cairo_surface_t* Fondo() {
 }  // namespace
 
 namespace mundo {
-const TMundo kPerenne = {"4",
-                         std::string(kMundos[4].Archivo),
-                         std::string(kMundos[4].Piezas),
-                         Hoja(kMundos[4].Piezas).Filas(),
-                         std::string(kMundos[4].Fondo),
-                         kPaleta,
-                         kPiezas,
-                         Propia,
-                         Fondo};
+const TMundo kPerenne = {4, kPaleta, kPiezas, Propia, Fondo};
 }  // namespace mundo

@@ -328,7 +328,7 @@ void Raices(cairo_t* cr, const mundo::TMundo& m, int codigo) {
       {1, mundo::TForma::Suelo, mundo::lados::kAbajoIzquierda, 0, 27},
       {2, mundo::TForma::Suelo, mundo::lados::kAbajo, 0, 27},
       {3, mundo::TForma::Suelo, mundo::lados::kAbajoDerecha, 0, 27}};
-  const mundo::TMundo ayuda = {"", "", "", 4, "", m.Paleta, corta, nullptr, nullptr};
+  const mundo::TMundo ayuda = {m.Numero, m.Paleta, corta, nullptr, nullptr};
   const int k = codigo - 20;
   const double raices[4][3] = {{8, 38, 1}, {17, 33, -1}, {26, 39, 1}, {35, 31, -1}};
   for (const auto& r : raices) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "catalogo/hojas.h"
+#include "catalogo/mundos.h"
 #include "tools/forja/mundo.h"
 
 namespace mundo {
@@ -448,9 +450,10 @@ void PintarPieza(cairo_t* cr, const TMundo& mundo, int codigo) {
 }
 
 cairo_surface_t* PintarPiezas(const TMundo& mundo) {
-  cairo_surface_t* s = Superficie(kLado, mundo.Filas * kLado);
+  const int filas = Hoja(kMundos[mundo.Numero].Piezas).Filas();
+  cairo_surface_t* s = Superficie(kLado, filas * kLado);
   cairo_t* cr = cairo_create(s);
-  for (int codigo = 1; codigo < mundo.Filas; ++codigo) {
+  for (int codigo = 1; codigo < filas; ++codigo) {
     AbrirCelda(cr, 0, codigo * kLado, kLado, kLado, false, 0);
     PintarPieza(cr, mundo, codigo);
     CerrarCelda(cr);

@@ -151,13 +151,5 @@ cairo_surface_t* Fondo() {
 
 namespace mundo {
 extern const TMundo kTobolinoa;
-const TMundo kTobolinoa = {"1",
-                           std::string(kMundos[1].Archivo),
-                           std::string(kMundos[1].Piezas),
-                           Hoja(kMundos[1].Piezas).Filas(),
-                           std::string(kMundos[1].Fondo),
-                           kPaleta,
-                           kPiezas,
-                           PintarAdornoTobolinoa,
-                           Fondo};
+const TMundo kTobolinoa = {1, kPaleta, kPiezas, PintarAdornoTobolinoa, Fondo};
 }  // namespace mundo
