@@ -21,6 +21,8 @@ class TEnemigo {
   virtual void Dibujar();
   // A new enemy of the same kind with every field of this one (the sprite is shared).
   virtual std::unique_ptr<TEnemigo> Copia() const = 0;
+  // Asked every frame: cheaper than a dynamic_cast over the whole list.
+  virtual bool EsJefe() const { return false; }
 
   int X = 0;  // within its screen
   int Y = 0;  // drawn y

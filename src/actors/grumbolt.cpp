@@ -247,7 +247,7 @@ void TGrumbolt::MoverProyectil(TProyectil& p) const {
 
 TGrumbolt* JefeActual() {
   for (int i = 1; i <= NumEnemigos; ++i)
-    if (auto* jefe = dynamic_cast<TGrumbolt*>(ListaEnemigos[i])) return jefe;
+    if (ListaEnemigos[i]->EsJefe()) return static_cast<TGrumbolt*>(ListaEnemigos[i]);
   return nullptr;
 }
 

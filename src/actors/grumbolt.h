@@ -44,6 +44,7 @@ class TGrumbolt : public TTipoEnemigo<TGrumbolt, TEnemigo> {
   // Also seeds the random generator, starts his first walk and puts the first coconut in place.
   explicit TGrumbolt(TSprite* sprite);
   void Actualizar() override;
+  bool EsJefe() const override { return true; }
   // Draws him, then moves, draws and tests his projectiles (also while paused or frozen).
   void Dibujar() override;
   void Lanzar(int i, TSprite* sprite, double vx, double vy);

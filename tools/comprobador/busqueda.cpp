@@ -116,11 +116,12 @@ std::uint64_t Clave(bool enemigos) {
 class TBusqueda {
  public:
   explicit TBusqueda(const TOpcionesBusqueda& o)
-      : opciones_(o), llave_(BuscarObjeto(kObjetoLlave)), puerta_(BuscarObjeto(kObjetoPuerta)) {
+      : opciones_(o),
+        llegada_(o.XMeta),
+        llave_(BuscarObjeto(kObjetoLlave)),
+        puerta_(BuscarObjeto(kObjetoPuerta)) {
     base_.Tomar();
     meta_ = o.XMeta >= 0 ? o.XMeta : puerta_.X;
-    // A stretch that ends before the key is walked without it.
-    if (o.XMeta >= 0 && llave_.X >= o.XMeta) llave_ = {};
   }
 
   TPrueba Ejecutar() {
@@ -158,19 +159,12 @@ class TBusqueda {
   }
 
  private:
-  bool SinLlave() const { return !Heroe->TieneLlave && llave_.X >= 0; }
-
   double Estimar() const {
     const double x = Heroe->X + 32;
+    const double xLlave = llegada_.XLlave();
     const double resto =
-        SinLlave() ? std::abs(x - llave_.X) + std::abs(llave_.X - meta_) : std::abs(x - meta_);
+        llegada_.SinLlave() ? std::abs(x - xLlave) + std::abs(xLlave - meta_) : std::abs(x - meta_);
     return resto / kPaso;
-  }
-
-  bool Llegada() const {
-    if (opciones_.XMeta < 0) return Heroe->Estado == HeroeEnPuerta;
-    return Heroe->Estado == HeroeEnPuerta ||
-           (!SinLlave() && Heroe->X + 32 >= opciones_.XMeta && Heroe->Estado != HeroeMuriendo);
   }
 
   void Agregar(int padre, unsigned accion, int frames, int g) {
@@ -189,7 +183,7 @@ class TBusqueda {
   bool Paso(int padre, unsigned accion, int frames) {
     PasoBusqueda(accion);
     ++simulados_;
-    if (Llegada()) {
+    if (llegada_()) {
       hallada_ = true;
       final_ = padre;
       ultimo_ = {accion, frames};
@@ -234,6 +228,7 @@ class TBusqueda {
   }
 
   TOpcionesBusqueda opciones_;
+  TLlegada llegada_;
   TPunto llave_, puerta_;
   int meta_ = 0;  // level x of the goal
   TCapasBase base_;
@@ -248,6 +243,21 @@ class TBusqueda {
   TTramo ultimo_{};
 };
 }  // namespace
+
+TLlegada::TLlegada(int xMeta) : xMeta_(xMeta), xLlave_(BuscarObjeto(kObjetoLlave).X) {
+  // A stretch that ends before the key is walked without it.
+  if (xMeta >= 0 && xLlave_ >= xMeta) xLlave_ = -1;
+}
+
+bool TLlegada::SinLlave() const {
+  return !Heroe->TieneLlave && xLlave_ >= 0;
+}
+
+bool TLlegada::operator()() const {
+  if (xMeta_ < 0) return Heroe->Estado == HeroeEnPuerta;
+  return Heroe->Estado == HeroeEnPuerta ||
+         (!SinLlave() && Heroe->X + 32 >= xMeta_ && Heroe->Estado != HeroeMuriendo);
+}
 
 TPrueba BuscarPrueba(const TOpcionesBusqueda& opciones) {
   TBusqueda b(opciones);

@@ -36,3 +36,16 @@ struct TPrueba {
 };
 
 TPrueba BuscarPrueba(const TOpcionesBusqueda& opciones);
+
+// Whether she has arrived as the search means it: the door sequence started, or for a stretch her
+// centre past XMeta, holding the key when it lies before. Read from the loaded level.
+class TLlegada {
+ public:
+  explicit TLlegada(int xMeta);
+  bool operator()() const;
+  bool SinLlave() const;  // she still has to take a key that counts
+  int XLlave() const { return xLlave_; }
+
+ private:
+  int xMeta_, xLlave_;
+};

@@ -1,8 +1,13 @@
 // comprobador: proves with the game's own frame update that levels can be won, and writes each
 // way it finds as a tobolino-sim script; replays such scripts through the real frame loop.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +15,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/guion.h"
 #include "app/simulacion.h"
 #include "catalogo/codigos.h"
 #include "tools/comprobador/busqueda.h"
+#include "tools/comprobador/foto.h"
+#include "tools/comprobador/holgura.h"
 #include "tools/comprobador/partida.h"
 #include "tools/comprobador/reglas.h"
 
@@ -30,13 +38,16 @@ struct TOpciones {
   bool Ayudas = true;
   bool Capturas = false;
   bool Reproducir = false;
+  bool Holgura = true;
+  int HolguraMinima = 0;
+  int Procesos = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::string> Argumentos;
 };
 
 int Uso() {
   std::fputs(
       "usage: comprobador [--game DIR] [--out DIR] [--enemigos] [--sin-ayudas] [--capturas]\n"
-      "                   [LEVEL...]\n"
+      "                   [--holgura N | --sin-holgura] [-j N] [LEVEL...]\n"
       "       comprobador --reproducir [--game DIR] [--enemigos] [--sin-ayudas] SCRIPT...\n"
       "  Proves that each level (default: every level 1..31 in the game's data) can be won:\n"
       "  from her start, take the key and reach the door; in a boss level, reach the boss's\n"
@@ -45,6 +56,11 @@ int Uso() {
       "  --enemigos   keep the enemies in (they are left out by default)\n"
       "  --sin-ayudas take the bubbles and hourglasses out of the levels\n"
       "  --capturas   the scripts also take screenshots at the start, the key and the door\n"
+      "  --holgura N  each way is widened so that every press and release can move a few\n"
+      "               frames either way; a level whose slack (up to 5 frames) is below N\n"
+      "               fails, naming the narrowest press or release (default 0)\n"
+      "  --sin-holgura  keep the way as found: no widening, no slack, no random replays\n"
+      "  -j N         levels proved side by side in N processes (default: the cores)\n"
       "  --reproducir replay scripts (a folder: its *.guion) through the real frame loop;\n"
       "               each must start the door sequence or reach the boss\n",
       stderr);
@@ -233,7 +249,22 @@ bool Probar(const TOpciones& o, int fase) {
   TOpcionesBusqueda ob;
   ob.Enemigos = o.Enemigos;
   if (pantallaJefe) ob.XMeta = MetaDelJefe();
-  const TPrueba prueba = BuscarPrueba(ob);
+  TCapasBase base;
+  base.Tomar();
+  TFoto primera;
+  primera.Tomar(base);
+  TPrueba prueba = BuscarPrueba(ob);
+  THolgura holgura;
+  if (prueba.Hallada && o.Holgura) {
+    primera.Poner(base);
+    TOpcionesHolgura oh;
+    oh.XMeta = ob.XMeta;
+    holgura = MedirHolgura(prueba.Tramos, oh);
+    if (!holgura.Tramos.empty()) {
+      prueba.Tramos = holgura.Tramos;
+      prueba.Frames = holgura.Frames;
+    }
+  }
   TerminarPartida();
   for (const std::string& f : faltas) std::printf("level %d: %s\n", fase, f.c_str());
   if (!prueba.Hallada) {
@@ -252,6 +283,25 @@ bool Probar(const TOpciones& o, int fase) {
       fase, resumen.Pantallas, resumen.Fresas, prueba.Frames, prueba.Frames / 50.0,
       pantallaJefe ? " to the boss's screen" : "", prueba.Estados, prueba.FramesSimulados,
       Segundos(inicio), ruta.c_str());
+  bool holguraBien = true;
+  if (o.Holgura) {
+    char estrecho[160] = "";
+    if (holgura.FrameEstrecho >= 0)
+      std::snprintf(estrecho, sizeof estrecho,
+                    "; narrowest: the %s of %s at frame %d (screen %d, column %d), %d earlier "
+                    "and %d later",
+                    holgura.Pulsacion ? "press" : "release", holgura.TeclaEstrecha.c_str(),
+                    arranque + 1 + holgura.FrameEstrecho, holgura.XEstrecho / 640 + 1,
+                    holgura.XEstrecho % 640 / 40 + 1, holgura.Antes, holgura.Despues);
+    std::printf(
+        "level %d: slack %d frames%s; %d of 20 replays with every input moved up to 2 "
+        "frames win (%ld frames simulated)\n",
+        fase, holgura.Holgura, estrecho, holgura.GanadasAzar, holgura.FramesSimulados);
+    if (holgura.Holgura < o.HolguraMinima) {
+      holguraBien = false;
+      std::printf("level %d: slack below %d frames\n", fase, o.HolguraMinima);
+    }
+  }
   TRepeticion r;
   const bool repetida = ReproducirGuion(o, "level " + std::to_string(fase) + " replayed",
                                         EscribirGuion(fase, espacio, arranque, prueba, o, 0),
@@ -262,11 +312,98 @@ bool Probar(const TOpciones& o, int fase) {
     return false;
   }
   const bool reinicios = ProbarReinicios(o, fase);
-  return repetida && reinicios && faltas.empty();
+  return repetida && reinicios && holguraBien && faltas.empty();
+}
+volatile sig_atomic_t senal = 0;
+void AlRecibirSenal(int s) {
+  senal = s;
+}
+
+struct THijo {
+  pid_t Pid = -1;
+  int Lectura = -1;
+  std::string Salida;
+  bool Hecho = false, Bien = false;
+};
+
+// Each level in a process of its own (the game's state is one per process), up to o.Procesos at a
+// time; their reports are printed in level order, as one process would print them.
+bool ProbarEnProcesos(const TOpciones& o, const std::vector<int>& fases) {
+  std::vector<THijo> hijos(fases.size());
+  std::size_t siguiente = 0, impresos = 0;
+  int vivos = 0;
+  while (impresos < fases.size() && !senal) {
+    while (vivos < o.Procesos && siguiente < fases.size()) {
+      int tubo[2];
+      if (pipe(tubo) != 0) return false;
+      std::fflush(stdout);
+      const pid_t pid = fork();
+      if (pid == 0) {
+        signal(SIGTERM, SIG_DFL);
+        signal(SIGINT, SIG_DFL);
+        close(tubo[0]);
+        dup2(tubo[1], STDOUT_FILENO);
+        close(tubo[1]);
+        const bool bien = Probar(o, fases[siguiente]);
+        std::fflush(stdout);
+        _exit(bien ? 0 : 1);
+      }
+      close(tubo[1]);
+      if (pid < 0) {
+        close(tubo[0]);
+        return false;
+      }
+      hijos[siguiente].Pid = pid;
+      hijos[siguiente].Lectura = tubo[0];
+      ++siguiente;
+      ++vivos;
+    }
+    std::vector<pollfd> esperas;
+    for (const THijo& h : hijos)
+      if (h.Lectura >= 0) esperas.push_back({h.Lectura, POLLIN, 0});
+    if (poll(esperas.data(), esperas.size(), 200) < 0 && errno != EINTR) return false;
+    for (THijo& h : hijos) {
+      if (h.Lectura < 0) continue;
+      pollfd p{h.Lectura, POLLIN, 0};
+      if (poll(&p, 1, 0) <= 0) continue;
+      char bloque[4096];
+      const ssize_t n = read(h.Lectura, bloque, sizeof bloque);
+      if (n > 0) {
+        h.Salida.append(bloque, static_cast<std::size_t>(n));
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      close(h.Lectura);
+      h.Lectura = -1;
+      int estado = 0;
+      waitpid(h.Pid, &estado, 0);
+      h.Hecho = true;
+      h.Bien = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+      if (!WIFEXITED(estado))
+        h.Salida += "level " + std::to_string(fases[&h - hijos.data()]) + ": the proof stopped\n";
+      --vivos;
+    }
+    for (; impresos < fases.size() && hijos[impresos].Hecho; ++impresos) {
+      std::fputs(hijos[impresos].Salida.c_str(), stdout);
+      std::fflush(stdout);
+    }
+  }
+  bool bien = !senal;
+  for (THijo& h : hijos) {
+    if (h.Lectura >= 0) {
+      kill(h.Pid, SIGTERM);
+      waitpid(h.Pid, nullptr, 0);
+      close(h.Lectura);
+    }
+    bien = bien && h.Bien;
+  }
+  return bien;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // SDL would turn these into quit events nobody reads here.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
   TOpciones o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -280,7 +417,13 @@ int main(int argc, char** argv) {
       o.Capturas = true;
     else if (a == "--reproducir")
       o.Reproducir = true;
-    else if (!a.empty() && a[0] != '-')
+    else if (a == "--sin-holgura")
+      o.Holgura = false;
+    else if ((a == "--holgura" || a == "-j") && i + 1 < argc) {
+      const int n = std::atoi(argv[++i]);
+      if (n < 0 || (a == "-j" && n < 1)) return Uso();
+      (a == "-j" ? o.Procesos : o.HolguraMinima) = n;
+    } else if (!a.empty() && a[0] != '-')
       o.Argumentos.push_back(a);
     else
       return Uso();
@@ -320,7 +463,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto inicio = std::chrono::steady_clock::now();
-  for (const int f : fases) bien = Probar(o, f) && bien;
+  struct sigaction accion {};
+  accion.sa_handler = AlRecibirSenal;
+  sigaction(SIGTERM, &accion, nullptr);
+  sigaction(SIGINT, &accion, nullptr);
+  bien = ProbarEnProcesos(o, fases);
+  if (senal) {
+    std::printf("stopped by signal %d\n", static_cast<int>(senal));
+    return 128 + senal;
+  }
   std::printf("%zu levels, %.1f s: %s\n", fases.size(), Segundos(inicio),
               bien ? "all proved" : "SOME FAILED");
   return bien ? 0 : 1;
