@@ -26,6 +26,7 @@
 #include "engine/video.h"
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
+#include "nivel/nodosmapa.h"
 #include "nivel/rejilla.h"
 #include "play/fase.h"
 #include "play/sesion.h"
@@ -252,8 +253,9 @@ TEST_F(JuegoEntero, Level30sBossFallsToThreeCoconutsAndTheEndingPlaysToTheTitle)
 }
 
 // A player who has won levels 1 to 29 (the progress file says so): the map stands on level 30,
-// Return plays it, she walks the checker's way to the boss's screen, beats him, watches the ending
-// and leaves from the title: no message, and the program would end with status 0.
+// Return plays it, she walks the checker's way to the boss's screen, beats him (which saves level
+// 30 as won), watches the ending and leaves from the title: no message, and the program would end
+// with status 0.
 TEST_F(JuegoEntero, FromTheProgressFileThroughLevel30AndTheEndingToTheExit) {
   const std::int32_t progreso = static_cast<std::int32_t>(29u ^ NumeroEquipo());
   std::ofstream(CarpetaAjustesSimulacion() + "config.dat", std::ios::binary)
@@ -274,5 +276,11 @@ TEST_F(JuegoEntero, FromTheProgressFileThroughLevel30AndTheEndingToTheExit) {
   ASSERT_TRUE(FramesHasta([] { return Salir; }));
   EXPECT_FALSE(SalirConError);
   EXPECT_EQ(Mensajes(), "");
-  EXPECT_EQ(FasesSuperadas, 29);
+  // His fall won level 30: the progress file says so before the ending starts.
+  EXPECT_EQ(FasesSuperadas, 30);
+  for (int fase = 1; fase <= kNumNodos; ++fase) EXPECT_TRUE(NodosMapa[fase].Superado) << fase;
+  std::ifstream guardado(CarpetaAjustesSimulacion() + "config.dat", std::ios::binary);
+  std::string linea;
+  std::getline(guardado, linea);
+  EXPECT_EQ(linea, std::to_string(static_cast<std::int32_t>(30u ^ NumeroEquipo())) + "\r");
 }

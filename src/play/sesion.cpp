@@ -96,6 +96,10 @@ void AtenderAvisos() {
     CerrarTelon(true);
   }
   if (const TGrumbolt* jefe = JefeActual(); jefe && jefe->Caido) {
+    // The boss level has no door: his fall is what wins it, and it is kept before the ending.
+    if (FaseCargada >= FasesSuperadas) FasesSuperadas = FaseCargada;
+    GuardarProgreso();
+    MarcarSuperado(FaseCargada);
     Destino = kDestinoFinal;
     CerrarTelon(true);
   }
