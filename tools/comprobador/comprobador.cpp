@@ -285,14 +285,23 @@ bool Probar(const TOpciones& o, int fase) {
       Segundos(inicio), ruta.c_str());
   bool holguraBien = true;
   if (o.Holgura) {
-    char estrecho[160] = "";
-    if (holgura.FrameEstrecho >= 0)
+    char estrecho[300] = "";
+    if (holgura.FrameEstrecho >= 0 && holgura.Holgura < 5) {
+      char fallo[100];
+      const THolgura& h = holgura;
+      if (h.FrameFallo >= 0)
+        std::snprintf(fallo, sizeof fallo, "she dies at frame %d (screen %d, column %d)",
+                      arranque + 1 + h.FrameFallo, h.XFallo / 640 + 1, h.XFallo % 640 / 40 + 1);
+      else
+        std::snprintf(fallo, sizeof fallo, "she never arrives (last at screen %d, column %d)",
+                      h.XFallo / 640 + 1, h.XFallo % 640 / 40 + 1);
       std::snprintf(estrecho, sizeof estrecho,
                     "; narrowest: the %s of %s at frame %d (screen %d, column %d), %d earlier "
-                    "and %d later",
-                    holgura.Pulsacion ? "press" : "release", holgura.TeclaEstrecha.c_str(),
-                    arranque + 1 + holgura.FrameEstrecho, holgura.XEstrecho / 640 + 1,
-                    holgura.XEstrecho % 640 / 40 + 1, holgura.Antes, holgura.Despues);
+                    "and %d later; a frame more and %s",
+                    h.Pulsacion ? "press" : "release", h.TeclaEstrecha.c_str(),
+                    arranque + 1 + h.FrameEstrecho, h.XEstrecho / 640 + 1,
+                    h.XEstrecho % 640 / 40 + 1, h.Antes, h.Despues, fallo);
+    }
     std::printf(
         "level %d: slack %d frames%s; %d of 20 replays with every input moved up to 2 "
         "frames win (%ld frames simulated)\n",

@@ -98,6 +98,18 @@ std::uint64_t Firma() {
   return h;
 }
 
+// Where a way that does not win ends: the frame she starts to die (-1: she never gets there) and
+// the level x of her centre.
+struct TFallo {
+  int Frame = -1, X = 0;
+};
+
+unsigned TeclaDe(const std::string& nombre) {
+  for (const unsigned t : kTeclas)
+    if (NombresAccion(t) == nombre) return t;
+  return kNada;
+}
+
 // Small and fixed, so that the random replays are the same on every machine.
 class TAzar {
  public:
@@ -158,22 +170,29 @@ class TRecorrido {
       PasoBusqueda(m[i]);
       ++simulados_;
       if (llegada_()) return true;
-      if (Heroe->Estado == HeroeMuriendo) return false;
+      if (Heroe->Estado == HeroeMuriendo) {
+        caida_ = {i, static_cast<int>(Heroe->X) + 32};
+        return false;
+      }
       if (i >= hasta && i < largo_ && Firma() == firmas_[i]) return true;
     }
+    caida_ = {-1, static_cast<int>(Heroe->X) + 32};
     return false;
   }
 
   // Frames the event can move in direction `sentido` (up to `maximo`) with the level still won.
-  int Ventana(const TSuceso& e, int sentido, int maximo) {
+  // When it returns less than `maximo`, `caida` says how the next frame's way ended.
+  int Ventana(const TSuceso& e, int sentido, int maximo, TFallo* caida = nullptr) {
     int ultimo = 0;
     for (int d = 1; d <= maximo; ++d) {
       std::vector<unsigned> m = m_;
       const int real = Mover(m, e, sentido * d);
       if (real == ultimo) continue;  // held against a neighbour: the same way as the last one
       ultimo = real;
-      if (!Gana(m, std::min(e.Frame, e.Frame + real), std::max(e.Frame, e.Frame + real)))
+      if (!Gana(m, std::min(e.Frame, e.Frame + real), std::max(e.Frame, e.Frame + real))) {
+        if (caida) *caida = caida_;
         return d - 1;
+      }
     }
     return maximo;
   }
@@ -256,11 +275,18 @@ class TRecorrido {
       h.FrameEstrecho = e.Frame;
       h.TeclaEstrecha = NombresAccion(e.Tecla);
       h.Pulsacion = e.Pulsa;
-      h.Antes = antes;
-      h.Despues = despues;
-      fotos_[e.Frame].Poner(base_);
-      h.XEstrecho = static_cast<int>(Heroe->X) + 32;
     }
+    if (h.FrameEstrecho < 0) return;
+    // The narrowest again, both ways in full, and where her way ends just past its window.
+    const TSuceso e{h.FrameEstrecho, TeclaDe(h.TeclaEstrecha), h.Pulsacion};
+    TFallo antes, despues;
+    h.Antes = Ventana(e, -1, opciones_.Maxima, &antes);
+    h.Despues = Ventana(e, 1, opciones_.Maxima, &despues);
+    const TFallo& f = h.Antes <= h.Despues ? antes : despues;
+    h.FrameFallo = f.Frame;
+    h.XFallo = f.X;
+    fotos_[e.Frame].Poner(base_);
+    h.XEstrecho = static_cast<int>(Heroe->X) + 32;
   }
 
   // The last frame at or before `hasta` that she starts standing on firm ground; -1 when none.
@@ -309,6 +335,7 @@ class TRecorrido {
   std::vector<std::uint64_t> firmas_;  // after each frame
   int largo_ = 0;
   long simulados_ = 0;
+  TFallo caida_;  // how the last way that did not win ended
 };
 }  // namespace
 

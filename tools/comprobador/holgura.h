@@ -32,6 +32,9 @@ struct THolgura {
   bool Pulsacion = false;
   int Antes = 0, Despues = 0;
   int XEstrecho = 0;
+  // The way with it moved one frame past its room on the tighter side: the frame she starts to die
+  // (-1 when she lives but never arrives) and the level x of her centre then.
+  int FrameFallo = -1, XFallo = 0;
   int GanadasAzar = 0;  // of Azar replays
   long FramesSimulados = 0;
 };
