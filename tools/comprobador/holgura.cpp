@@ -197,12 +197,15 @@ class TRecorrido {
     return maximo;
   }
 
-  // Moves each press and release, in order, towards the middle of its window.
-  void Ensanchar() {
+  // Moves each press and release towards the middle of its window. Moving one changes only what
+  // follows it, so the last are widened first: those before then have room to move into.
+  void Ensanchar(bool alReves) {
     const int ancho = opciones_.Maxima + 1;
     std::vector<TSuceso> s = Sucesos(m_, largo_);
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      const TSuceso e = s[k];
+    const int n = static_cast<int>(s.size());
+    for (int j = 0; j < n && j < static_cast<int>(s.size()); ++j) {
+      const int k = alReves ? static_cast<int>(s.size()) - 1 - j : j;
+      const TSuceso e = s[static_cast<std::size_t>(k)];
       const int antes = Ventana(e, -1, ancho), despues = Ventana(e, 1, ancho);
       if (std::min(antes, despues) >= opciones_.Maxima || std::abs(despues - antes) < 2) continue;
       std::vector<unsigned> m = m_;
@@ -216,11 +219,6 @@ class TRecorrido {
         continue;
       }
       s = Sucesos(m_, largo_);
-      const TSuceso movido{e.Frame + real, e.Tecla, e.Pulsa};
-      const auto it = std::find_if(s.begin(), s.end(), [&](const TSuceso& x) {
-        return x.Frame == movido.Frame && x.Tecla == movido.Tecla && x.Pulsa == movido.Pulsa;
-      });
-      k = it == s.end() ? k : static_cast<std::size_t>(it - s.begin());
     }
   }
 
@@ -344,7 +342,8 @@ THolgura MedirHolgura(const std::vector<TTramo>& tramos, const TOpcionesHolgura&
   TRecorrido r(tramos, opciones);
   if (!r.Rehacer(0)) return h;
   if (opciones.Ensanchar) {
-    r.Ensanchar();
+    r.Ensanchar(true);
+    r.Ensanchar(false);
     r.Esperar();
   }
   r.Medir(h);
