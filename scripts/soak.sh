@@ -6,13 +6,14 @@
 # that reproduces it.
 # With RUTAS, a folder of the level checker's scripts (comprobador --enemigos --out RUTAS), four
 # segments in five start part-way instead: the checker's way replayed to the first frame on one
-# screen of a level or to the start of its door sequence, or the boss fight played to the moment
-# a coconut starts to fall on him (tools/remojo lists them), then random input. They take those starts in turn, so a long soak
-# reaches every screen of every level that has a script.
+# screen of a level or to the start of its door sequence, or the boss fight played to a moment
+# when a coconut on its way is about to hit him (tools/remojo lists them), then random input.
+# They take those starts in turn, so a long soak reaches every screen of every level that has a
+# script.
 # At the end a coverage report: per level the screens reached (at or after the segment's start
 # frame) and the door sequences; boss hits and defeats, game overs, both parts of the ending.
-# Usage: scripts/soak.sh [FRAMES] (default 100000); segment k uses seed SEMILLA + k and starts on
-# start number (SEMILLA + k) modulo their count.
+# Usage: scripts/soak.sh [FRAMES] (default 100000); segment k uses seed SEMILLA + k; the j-th
+# segment of either kind takes start number (SEMILLA + j) modulo their count.
 # Environment: SIM (default build-asan/bin/tobolino-sim), SOAK_DIR (default build/soak),
 # SEMILLA (random seed, default from the clock), TRAMO (frames of random input per segment,
 # default 3000), RUTAS (see above), REMOJO (default build/bin/remojo).
@@ -41,7 +42,8 @@ inicios=("")
 for f in $(seq 1 31); do inicios+=("fase $f"); done
 inicios+=("destino 8" "destino 11" "destino 14")
 
-# Starts part-way: "nivel L pantalla S frame F SCRIPT" or "pelea K frame F SCRIPT".
+# Starts part-way: "nivel L pantalla S frame F SCRIPT", "puerta L frame F SCRIPT" or
+# "pelea K frame F SCRIPT".
 partidas=()
 if [ -n "$rutas" ]; then
   if [ ! -x "$remojo" ]; then
@@ -127,6 +129,7 @@ Cobertura() {
 hechos=0
 segmento=0
 rutasUsadas=0
+clasicos=0
 omitidos=()
 inicio=$(date +%s)
 while [ "$hechos" -lt "$frames" ]; do
@@ -142,7 +145,9 @@ while [ "$hechos" -lt "$frames" ]; do
     arranque="${partida% *}"
     { Prefijo "$origen" "$corte"; Guion "$s" "" "$n" "$corte"; } > "$guion"
   else
-    arranque=${inicios[$((s % ${#inicios[@]}))]}
+    # Its own count, or segments taken by the starts part-way would skip some of these.
+    arranque=${inicios[$(((semilla + clasicos) % ${#inicios[@]}))]}
+    clasicos=$((clasicos + 1))
     Guion "$s" "$arranque" "$n" > "$guion"
   fi
   salida=$trabajo/salida

@@ -1,8 +1,8 @@
 // remojo: where a soak may start part-way. Replays the level checker's scripts through the real
 // frame loop, as tobolino-sim does, and lists the frame where she first stands on each screen
-// and the frame where the door sequence starts;
-// after the way to the boss, a pilot plays the fight on and the whole game is written as a script,
-// with the frames where a coconut starts to fall on him.
+// and the frame where the door sequence starts; after the way to the boss, a pilot plays the
+// fight on and the whole game is written as a script, with the last frame before each coconut
+// hits him (still on its way: random input from there cannot stop the hit).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,6 @@
 #include "engine/video.h"
 #include "nivel/rejilla.h"
 #include "nivel/telon.h"
-#include "nivel/visita.h"
 #include "play/sesion.h"
 #include "tools/remojo/piloto_jefe.h"
 
@@ -36,7 +35,7 @@ int Uso() {
       "  per start a soak can take:\n"
       "    nivel L pantalla S frame F SCRIPT  she first stands on screen S of level L at frame F\n"
       "    puerta L frame F SCRIPT            the door sequence of level L starts at frame F\n"
-      "    pelea K frame F SCRIPT             coconut K of the boss fight starts to fall at F\n"
+      "    pelea K frame F SCRIPT             the boss fight's coconut K hits him after frame F\n"
       "  The fight is played on by a pilot after the way to the boss's screen and written as\n"
       "  FILE.pelea.guion.\n",
       stderr);
@@ -102,8 +101,8 @@ bool Recorrer(const TRuta& r, const TGuion& guion, const std::string& juego,
 }
 
 // The way to the boss, `espera` frames standing still, then the pilot until he falls. True when
-// she wins: the whole game is then written to `rutaPelea` and the frames where a coconut starts
-// to fall to `inicios`.
+// she wins: the whole game is then written to `rutaPelea` and the frames before the hits to
+// `inicios`.
 bool Pelear(const TRuta& r, const TGuion& guion, const std::string& juego, int espera,
             std::ostream& inicios, const std::string& rutaPelea) {
   IniciarSimulacion(juego);
@@ -119,9 +118,9 @@ bool Pelear(const TRuta& r, const TGuion& guion, const std::string& juego, int e
         << SinFinal(r.Texto);
   TGrumbolt* jefe = JefeActual();
   TPilotoJefe piloto;
-  int cocos = 0, desde = frame;
+  int golpes = 0, desde = frame, vida = jefe ? jefe->Vida : 0;
   std::vector<std::string> antes;
-  bool cayendo = Coco.Cayendo, viva = jefe != nullptr;
+  bool viva = jefe != nullptr;
   const auto Cerrar = [&](int hasta) {
     if (!antes.empty() && hasta >= desde) pelea << desde << '-' << hasta << Nombres(antes) << '\n';
   };
@@ -138,9 +137,9 @@ bool Pelear(const TRuta& r, const TGuion& guion, const std::string& juego, int e
     AplicarEntrada(entrada);
     FrameSimulado();
     viva = Heroe->Estado != HeroeMuriendo;
-    if (Coco.Cayendo && !cayendo)
-      momentos << "pelea " << ++cocos << " frame " << frame << ' ' << rutaPelea << '\n';
-    cayendo = Coco.Cayendo;
+    if (jefe->Vida < vida)
+      momentos << "pelea " << ++golpes << " frame " << frame - 1 << ' ' << rutaPelea << '\n';
+    vida = jefe->Vida;
   }
   Cerrar(frame - 1);
   const bool ganada = viva && Cerrando && Destino == kDestinoFinal;
