@@ -23,10 +23,10 @@
 #include "engine/video.h"
 #include "escenario.h"
 #include "nivel/mundos.h"
-#include "piloto_jefe.h"
 #include "play/fase.h"
 #include "play/sesion.h"
 #include "screens/intro.h"
+#include "tools/remojo/piloto_jefe.h"
 
 namespace {
 const std::string kVacia(16, '.');

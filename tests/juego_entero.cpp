@@ -34,11 +34,11 @@
 #include "screens/mapa.h"
 #include "tests/datos_escenas.h"
 #include "tests/escenario.h"
-#include "tests/piloto_jefe.h"
 #include "tools/comprobador/busqueda.h"
 #include "tools/comprobador/foto.h"
 #include "tools/comprobador/partida.h"
 #include "tools/comprobador/reglas.h"
+#include "tools/remojo/piloto_jefe.h"
 
 namespace {
 // The last level a player can choose on the map.

@@ -27,6 +27,9 @@ enum CodigoObjeto : int {
   kObjetoReloj = 77,  // the hourglass that freezes the enemies
 };
 
+// The castle's last level: the only one where the boss may stand.
+constexpr int kFaseJefe = 30;
+
 constexpr bool EsObjetoEnemigo(int codigo) {
   return (codigo >= kPrimerObjetoEnemigo && codigo <= kUltimoObjetoEnemigo) ||
          codigo == kObjetoGrumbolt;

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/plataforma.h"
+#include "tools/forja/formas.h"
+#include "tools/forja/fuente_niveles.h"
 
 namespace fs = std::filesystem;
 
@@ -98,19 +100,57 @@ bool TForja::EscribirFichero(const std::string& ruta, std::string& error) const 
   return EscribirBytes(fs::path(carpeta_) / RutaSistema(ruta), f->second, error);
 }
 
+namespace {
+// The shape report of the level sources in `carpeta` (default: the game's); 1 when a source does
+// not compile or a limit is broken.
+int InformeFormas(std::string carpeta, const std::string& limites) {
+  std::string nombre = carpeta;
+  if (carpeta.empty()) {
+    carpeta = (fs::path(CarpetaFuentes()) / "assets" / "niveles").string();
+    nombre = "assets/niveles";
+  }
+  TLimitesFormas l;
+  std::string error;
+  std::vector<TNivelCompilado> niveles;
+  if (!LeerLimites(limites, l, error) || !CompilarFuentes(carpeta, nombre, niveles, error)) {
+    std::fprintf(stderr, "forja: %s\n", error.c_str());
+    return 1;
+  }
+  const TInformeFormas informe = MedirFormas(niveles);
+  std::fputs(TextoInforme(informe).c_str(), stdout);
+  const std::vector<std::string> fuera = FueraDeLimites(informe, l);
+  for (const std::string& f : fuera) std::printf("OVER THE LIMIT: %s\n", f.c_str());
+  return fuera.empty() ? 0 : 1;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::string carpeta, contactos;
+  std::string carpeta, contactos, limites;
+  bool formas = false, uso = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--contactos" && i + 1 < argc)
       contactos = argv[++i];
+    else if (a == "--formas")
+      formas = true;
+    else if (a == "--limites" && i + 1 < argc)
+      limites = argv[++i];
     else if (carpeta.empty() && !a.empty() && a[0] != '-')
       carpeta = a;
     else
-      carpeta.clear(), i = argc;
+      uso = true;
   }
-  if (carpeta.empty()) {
-    std::fputs("usage: forja GAME_FOLDER [--contactos SHEET.png]\n", stderr);
+  if (formas && !uso && contactos.empty()) return InformeFormas(carpeta, limites);
+  if (uso || carpeta.empty() || formas || !limites.empty()) {
+    std::fputs(
+        "usage: forja GAME_FOLDER [--contactos SHEET.png]\n"
+        "       forja --formas [SOURCE_FOLDER] [--limites NAME=N,...]\n"
+        "  --formas   compiles the level sources (default: assets/niveles) and reports the\n"
+        "             shapes of levels 1-30: surface rows, flat screens, near-copy screens\n"
+        "  --limites  fails when a level breaks a limit: min-filas (surface rows), max-llanas\n"
+        "             (flat screens), max-parecidos (near-copy pairs), max-identicos (identical\n"
+        "             pairs over the game)\n",
+        stderr);
     return 2;
   }
   TForja forja(carpeta);

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include "actors/enemigos.h"
+#include "actors/grumbolt.h"
 #include "actors/plataformas.h"
 #include "catalogo/codigos.h"
 #include "catalogo/fauna.h"
@@ -175,6 +180,7 @@ class TCompilador {
       return Fallo("the level number must be 1.." + std::to_string(kMaxFase) + ", not '" +
                    std::string(resto) + "'");
     fase_ = n;
+    lineaNivel_ = linea_;
     return true;
   }
 
@@ -251,6 +257,7 @@ class TCompilador {
         return Fallo(donde + ": " + Mostrar(c) + " is a " +
                      std::string(kEspecies[criatura->Especie].Nombre) + ", which world " +
                      std::to_string(mundo) + " does not load");
+      if (o->Codigo == kObjetoGrumbolt && !Jefe(donde)) return false;
       if (EsObjetoEnemigo(o->Codigo) && ++enemigos_ > kMaxEnemigos)
         return Fallo(donde + ": a level holds at most 50 creatures");
       if (EsObjetoPlataforma(o->Codigo) && ++plataformas_ > kMaxPlataformas)
@@ -270,6 +277,22 @@ class TCompilador {
       linea_ = pantallas_.back().Linea;
       return Fallo(Incompleta());
     }
+    if (lineaJefe_ && !EsperaAlJefe(static_cast<int>(pantallas_.size()))) {
+      linea_ = lineaJefe_;
+      return Fallo("a boss level has 2 or 15 screens, not " + std::to_string(pantallas_.size()) +
+                   ": with any other count he fights before she reaches his screen");
+    }
+    return true;
+  }
+
+  bool Jefe(const std::string& donde) {
+    if (fase_ != kFaseJefe)
+      return Fallo(donde + ": the boss 'Z' stands only in level " + std::to_string(kFaseJefe) +
+                   ", not in level " + std::to_string(fase_));
+    if (lineaJefe_)
+      return Fallo(donde + ": a second boss; the first stands on line " +
+                   std::to_string(lineaJefe_));
+    lineaJefe_ = linea_;
     return true;
   }
 
@@ -286,6 +309,11 @@ class TCompilador {
 
   void Escribir(TNivelCompilado& nivel) const {
     nivel.Fase = fase_;
+    nivel.Fichero = fichero_;
+    nivel.LineaNivel = lineaNivel_;
+    nivel.Suelo = suelo_.value_or(std::vector<std::uint8_t>());
+    nivel.Solidas = solidas_.value_or(std::vector<std::uint8_t>());
+    nivel.Mortales = mortales_.value_or(std::vector<std::uint8_t>());
     nivel.Miembros.clear();
     const std::string prefijo = "f" + std::to_string(fase_);
     std::vector<std::uint8_t> lista;
@@ -325,7 +353,8 @@ class TCompilador {
   std::string fichero_;
   int linea_ = 0;
   std::string motivo_;
-  int fase_ = 0;
+  int fase_ = 0, lineaNivel_ = 0;
+  int lineaJefe_ = 0;  // where the level's boss stands; 0 while it has none
   std::optional<std::string> textos_[3];
   std::optional<std::vector<std::uint8_t>> suelo_, solidas_, mortales_;
   std::vector<TPantalla> pantallas_;
@@ -336,6 +365,41 @@ class TCompilador {
 bool CompilarNivel(std::string_view texto, const std::string& fichero, TNivelCompilado& nivel,
                    std::string& error) {
   return TCompilador(fichero).Compilar(texto, nivel, error);
+}
+
+bool CompilarFuentes(const std::string& carpeta, const std::string& nombre,
+                     std::vector<TNivelCompilado>& niveles, std::string& error) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> fuentes;
+  std::error_code ec;
+  for (const auto& entrada : fs::directory_iterator(carpeta, ec))
+    if (entrada.is_regular_file() && entrada.path().extension() == ".txt")
+      fuentes.push_back(entrada.path());
+  if (ec) {
+    error = "cannot read the folder " + nombre;
+    return false;
+  }
+  std::sort(fuentes.begin(), fuentes.end());
+  std::map<int, std::string> vistas;  // level number -> "file:line" of its 'nivel' field
+  niveles.clear();
+  for (const fs::path& fuente : fuentes) {
+    const std::string fichero = (fs::path(nombre) / fuente.filename()).string();
+    std::ifstream f(fuente, std::ios::binary);
+    std::stringstream texto;
+    if (!(texto << f.rdbuf())) {
+      error = "cannot read " + fichero;
+      return false;
+    }
+    TNivelCompilado nivel;
+    if (!CompilarNivel(texto.str(), fichero, nivel, error)) return false;
+    const std::string donde = nivel.Fichero + ":" + std::to_string(nivel.LineaNivel);
+    if (const auto [it, nueva] = vistas.emplace(nivel.Fase, donde); !nueva) {
+      error = donde + ": level " + std::to_string(nivel.Fase) + " is also " + it->second;
+      return false;
+    }
+    niveles.push_back(std::move(nivel));
+  }
+  return true;
 }
 
 char CaracterPieza(int codigo) {
