@@ -1,0 +1,140 @@
+// The window's focus and the pads that come and go: a level pauses, the sound holds.
+#include "app/foco.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "actors/heroe.h"
+#include "engine/joystick.h"
+#include "engine/sonido.h"
+#include "engine/sprite.h"
+#include "engine/teclado.h"
+#include "escenario.h"
+#include "nivel/mundos.h"
+#include "nivel/preferencias.h"
+#include "nivel/telon.h"
+#include "nivel/visita.h"
+
+namespace {
+void Foco(Uint8 cambio) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = cambio;
+  Teclado->Procesar(e);
+}
+
+int Veces(const char* evento) {
+  const auto& ev = RegistroSonido().Eventos;
+  return static_cast<int>(std::count(ev.begin(), ev.end(), evento));
+}
+}  // namespace
+
+TEST(Foco, LosingItPausesTheLevelAndTheSoundUntilThePlayerUnpauses) {
+  TEscenario e({PantallaLlana()});
+  TSprite panel("Pausa", false, 303, 292, 0, 0);
+  SpritePausa = &panel;  // the panel slides out before play goes on
+  ASSERT_TRUE(Sonido && Sonido->Activo);
+  BorrarRegistroSonido();
+  Pulsar({"right"});
+  Foco(SDL_WINDOWEVENT_FOCUS_LOST);
+  e.Frame();
+  EXPECT_TRUE(EnPausa);
+  EXPECT_TRUE(Sonido->TodoPausado);
+  EXPECT_EQ(Veces("pausar-todo"), 1);
+  Pulsar({});
+  // The focus back changes nothing: she waits for the player.
+  Foco(SDL_WINDOWEVENT_FOCUS_GAINED);
+  e.Frames(40);
+  EXPECT_TRUE(EnPausa);
+  EXPECT_TRUE(Sonido->TodoPausado);
+  Pulsar({"p"});
+  e.Frame();
+  Pulsar({});
+  EXPECT_FALSE(Sonido->TodoPausado);
+  EXPECT_EQ(Veces("reanudar-todo"), 1);
+  e.Frames(80);
+  EXPECT_FALSE(EnPausa);
+  SpritePausa = nullptr;
+}
+
+TEST(Foco, WithTheOptionOffTheLevelRunsOn) {
+  TEscenario e({PantallaLlana()});
+  Preferencias.PausaSinFoco = false;
+  BorrarRegistroSonido();
+  Pulsar({"right"});
+  Foco(SDL_WINDOWEVENT_FOCUS_LOST);
+  const double x = Heroe->X;
+  e.Frames(10);
+  EXPECT_FALSE(EnPausa);
+  EXPECT_GT(Heroe->X, x);
+  EXPECT_EQ(Veces("pausar-todo"), 0);
+  Preferencias = TPreferencias();
+}
+
+TEST(Foco, OutsideALevelTheSoundHoldsWhileTheFocusIsAway) {
+  TEscenario e({PantallaLlana()});
+  PantallaActual = kPantallaMapa;  // what the frame loop does on the map, without its pictures
+  Foco(SDL_WINDOWEVENT_FOCUS_LOST);
+  AtenderFocoYMandos();
+  EXPECT_TRUE(Sonido->TodoPausado);
+  EXPECT_FALSE(VentanaConFoco());
+  Foco(SDL_WINDOWEVENT_FOCUS_GAINED);
+  AtenderFocoYMandos();
+  EXPECT_FALSE(Sonido->TodoPausado);
+  EXPECT_TRUE(VentanaConFoco());
+  PantallaActual = kPantallaJuego;
+}
+
+// A pad of SDL's virtual joystick driver, plugged in once the game runs.
+class PadVirtual {
+ public:
+  PadVirtual() {
+    indice_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (indice_ >= 0) pad_ = SDL_JoystickOpen(indice_);
+  }
+  ~PadVirtual() { Quitar(); }
+  bool Listo() const { return pad_ != nullptr; }
+  void Boton(SDL_GameControllerButton b, bool abajo) {
+    SDL_JoystickSetVirtualButton(pad_, b, abajo ? 1 : 0);
+  }
+  void Eje(SDL_GameControllerAxis a, Sint16 v) { SDL_JoystickSetVirtualAxis(pad_, a, v); }
+  void Quitar() {
+    if (!pad_) return;
+    SDL_JoystickClose(pad_);
+    SDL_JoystickDetachVirtual(indice_);
+    pad_ = nullptr;
+  }
+
+ private:
+  int indice_ = -1;
+  SDL_Joystick* pad_ = nullptr;
+};
+
+TEST(Mandos, APadPluggedInLaterPlaysAndPullingItOutPausesTheLevel) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  TEscenario e({PantallaLlana()});
+  EXPECT_EQ(Joystick->NumJoysticks, 0);
+  PadVirtual pad;
+  ASSERT_TRUE(pad.Listo()) << SDL_GetError();
+  e.Frame();
+  ASSERT_EQ(Joystick->NumJoysticks, 1);
+  // The stick walks her right; the south button jumps.
+  const double x = Heroe->X;
+  pad.Eje(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  e.Frames(10);
+  EXPECT_GT(Heroe->X, x);
+  pad.Eje(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  pad.Boton(SDL_CONTROLLER_BUTTON_A, true);
+  e.Frame();
+  EXPECT_EQ(Heroe->Estado, HeroeSubiendo);
+  pad.Boton(SDL_CONTROLLER_BUTTON_A, false);
+  e.Frames(60);
+  EXPECT_FALSE(EnPausa);
+  pad.Quitar();
+  e.Frame();
+  EXPECT_EQ(Joystick->NumJoysticks, 0);
+  EXPECT_TRUE(EnPausa);
+}
