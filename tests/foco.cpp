@@ -16,6 +16,7 @@
 #include "nivel/preferencias.h"
 #include "nivel/telon.h"
 #include "nivel/visita.h"
+#include "tests/pad_virtual.h"
 
 namespace {
 void Foco(Uint8 cambio) {
@@ -86,32 +87,6 @@ TEST(Foco, OutsideALevelTheSoundHoldsWhileTheFocusIsAway) {
   EXPECT_TRUE(VentanaConFoco());
   PantallaActual = kPantallaJuego;
 }
-
-// A pad of SDL's virtual joystick driver, plugged in once the game runs.
-class PadVirtual {
- public:
-  PadVirtual() {
-    indice_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                        SDL_CONTROLLER_BUTTON_MAX, 0);
-    if (indice_ >= 0) pad_ = SDL_JoystickOpen(indice_);
-  }
-  ~PadVirtual() { Quitar(); }
-  bool Listo() const { return pad_ != nullptr; }
-  void Boton(SDL_GameControllerButton b, bool abajo) {
-    SDL_JoystickSetVirtualButton(pad_, b, abajo ? 1 : 0);
-  }
-  void Eje(SDL_GameControllerAxis a, Sint16 v) { SDL_JoystickSetVirtualAxis(pad_, a, v); }
-  void Quitar() {
-    if (!pad_) return;
-    SDL_JoystickClose(pad_);
-    SDL_JoystickDetachVirtual(indice_);
-    pad_ = nullptr;
-  }
-
- private:
-  int indice_ = -1;
-  SDL_Joystick* pad_ = nullptr;
-};
 
 TEST(Mandos, APadPluggedInLaterPlaysAndPullingItOutPausesTheLevel) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();

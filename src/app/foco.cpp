@@ -1,6 +1,7 @@
 #include "app/foco.h"
 
 #include "engine/joystick.h"
+#include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/teclado.h"
 #include "nivel/preferencias.h"
@@ -21,6 +22,8 @@ bool VentanaConFoco() {
 }
 
 void AtenderFocoYMandos() {
+  // The speed assist slows play only; menus and cutscenes keep their pace.
+  FijarRitmo(PantallaActual == kPantallaJuego ? Preferencias.Velocidad : 100);
   if (Joystick && Joystick->PadRetirado) {
     Joystick->PadRetirado = false;
     if (PantallaActual == kPantallaJuego) PedirPausa();

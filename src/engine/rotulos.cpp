@@ -39,14 +39,15 @@ void FijarFuenteRotulos(const std::string& ruta) {
   rutaFuente = ruta;
 }
 
-TSprite* CrearRotulo(const std::string& texto, int tamano, std::uint32_t color) {
-  constexpr int kBorde = 2;  // outline width, pixels
+TSprite* CrearRotulo(const std::string& texto, int tamano, std::uint32_t color, bool borde) {
+  const int kBorde = borde ? 2 : 0;  // outline width, pixels
   TTF_Font* f = texto.empty() ? nullptr : Fuente(tamano);
   SDL_Surface* letras = f ? Pintar(f, texto,
                                    {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                                     static_cast<Uint8>(color), 255})
                           : nullptr;
-  SDL_Surface* sombra = f ? Pintar(f, texto, {30, 18, 40, 255}) : nullptr;
+  SDL_Surface* sombra =
+      f ? Pintar(f, texto, borde ? SDL_Color{30, 18, 40, 255} : SDL_Color{0, 0, 0, 0}) : nullptr;
   if (!letras || !sombra) {
     SDL_FreeSurface(letras);
     SDL_FreeSurface(sombra);

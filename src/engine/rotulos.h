@@ -7,9 +7,9 @@
 
 class TSprite;
 
-// One line of `texto` (UTF-8) `tamano` pixels high in colour 0xRRGGBB, with a dark outline so it
-// reads on any background. Without the font the sprite is empty: nothing is drawn.
-TSprite* CrearRotulo(const std::string& texto, int tamano, std::uint32_t color);
+// One line of `texto` (UTF-8) `tamano` pixels high in colour 0xRRGGBB; with `borde`, a dark
+// outline makes light text read on any background. Without the font the sprite is empty.
+TSprite* CrearRotulo(const std::string& texto, int tamano, std::uint32_t color, bool borde = true);
 void CerrarRotulos();
 // Where the font is looked for; tests may point it elsewhere.
 void FijarFuenteRotulos(const std::string& ruta);
