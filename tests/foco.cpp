@@ -1,4 +1,4 @@
-// The window's focus and the pads that come and go: a level pauses, the sound holds.
+// The window's focus, the pads that come and go, and the assists.
 #include "app/foco.h"
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 
 #include "actors/heroe.h"
 #include "engine/joystick.h"
+#include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/teclado.h"
@@ -112,4 +113,29 @@ TEST(Mandos, APadPluggedInLaterPlaysAndPullingItOutPausesTheLevel) {
   e.Frame();
   EXPECT_EQ(Joystick->NumJoysticks, 0);
   EXPECT_TRUE(EnPausa);
+}
+
+TEST(Ayudas, TheSpeedAssistSlowsPlayOnly) {
+  TEscenario e({PantallaLlana()});
+  Preferencias.Velocidad = 60;
+  e.Frame();
+  EXPECT_EQ(Ritmo(), 60);
+  PantallaActual = kPantallaMapa;
+  AtenderFocoYMandos();
+  EXPECT_EQ(Ritmo(), 100) << "menus keep their pace";
+  PantallaActual = kPantallaJuego;
+  Preferencias = TPreferencias();
+  AtenderFocoYMandos();
+  EXPECT_EQ(Ritmo(), 100);
+}
+
+TEST(Ayudas, InfiniteLivesKeepTheCountOnADeath) {
+  std::vector<std::string> pinchos = PantallaLlana();
+  pinchos[10] = std::string(16, '^');
+  TEscenario e({pinchos});
+  Preferencias.VidasInfinitas = true;
+  e.Frames(2);
+  EXPECT_EQ(Heroe->Estado, HeroeMuriendo);
+  EXPECT_EQ(Heroe->Vidas, 3);
+  Preferencias = TPreferencias();
 }
