@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "actors/heroe.h"
+#include "app/simulacion.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
@@ -91,7 +94,17 @@ TEST(Foco, OutsideALevelTheSoundHoldsWhileTheFocusIsAway) {
 
 TEST(Mandos, APadPluggedInLaterPlaysAndPullingItOutPausesTheLevel) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  // A mapping file in the settings folder is read at start; a broken line does not stop it.
+  const std::string mapeos = CarpetaAjustesSimulacion() + "gamecontrollerdb.txt";
+  std::ofstream(mapeos) << "not a mapping\n"
+                        << "03000000aaaa0000bbbb000000000000,Tobolino Test Pad,a:b0,b:b1,"
+                           "platform:Linux,\n";
   TEscenario e({PantallaLlana()});
+  std::filesystem::remove(mapeos);
+  char* mapeo = SDL_GameControllerMappingForGUID(
+      SDL_JoystickGetGUIDFromString("03000000aaaa0000bbbb000000000000"));
+  EXPECT_NE(mapeo, nullptr);
+  SDL_free(mapeo);
   EXPECT_EQ(Joystick->NumJoysticks, 0);
   PadVirtual pad;
   ASSERT_TRUE(pad.Listo()) << SDL_GetError();
