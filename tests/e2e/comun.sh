@@ -124,7 +124,8 @@ EXIT_X=506 EXIT_Y=405
 
 # Starts the game binary; sets JUEGO_PID and LANZADOR, the launcher window.
 iniciar_lanzador() {
-  "$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
+  # PRECARGA: a library preloaded into the game alone (the e2e pad).
+  LD_PRELOAD=${PRECARGA:-} "$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
   JUEGO_PID=$!
   LANZADOR=$(esperar_ventana "Tobolino Adventures" 15) || fallo "no launcher window"
   # An error message shares the launcher's title.
