@@ -231,3 +231,12 @@ pasar_con() {
 pasar() {
   pasar_con "tecla $1" "$2" "$3" "$4" "$5"
 }
+
+# Ends the game in window $VENTANA with left Alt+F4 and waits for process $JUEGO_PID.
+cerrar_con_alt_f4() {
+  xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
+  xdotool keydown alt F4
+  sleep 0.1
+  xdotool keyup F4 alt
+  esperar_fin $JUEGO_PID 10 || fallo "the game did not end on left Alt+F4"
+}

@@ -15,9 +15,5 @@ xdotool search --name '^Tobolino$' >/dev/null 2>&1 && fallo "B opened the game"
 
 TOBOLINO_PAD_BOTON=a iniciar_lanzador
 VENTANA=$(esperar_ventana Tobolino 15) || fallo "A did not play"
-xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
-xdotool keydown alt F4
-sleep 0.1
-xdotool keyup F4 alt
-esperar_fin $JUEGO_PID 10 || fallo "the game did not end on left Alt+F4"
+cerrar_con_alt_f4
 echo PASS

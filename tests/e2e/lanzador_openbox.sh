@@ -23,9 +23,5 @@ ACTIVA=$(xdotool getwindowfocus 2>/dev/null)
 # No window named: the key goes where the keyboard focus is.
 xdotool key Return
 VENTANA=$(esperar_ventana Tobolino 15) || fallo "Return did not play"
-xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
-xdotool keydown alt F4
-sleep 0.1
-xdotool keyup F4 alt
-esperar_fin $JUEGO_PID 10 || fallo "the game did not end on left Alt+F4"
+cerrar_con_alt_f4
 echo PASS
