@@ -283,7 +283,7 @@ std::string CarpetaLanzador() {
   return CarpetaDatos() + "lanzador/";
 }
 
-bool EjecutarLanzador() {
+bool EjecutarLanzador(const std::string& mapeosMandos) {
   // A busy X server now and then refuses a connection for a moment: try for about two seconds.
   Display* pantalla = XOpenDisplay(nullptr);
   for (int intento = 0; !pantalla && intento < 10 && !SalidaPedida(); ++intento) {
@@ -303,7 +303,7 @@ bool EjecutarLanzador() {
     Fl::screen_xywh(sx, sy, sw, sh, 0);
     TVentanaLanzador ventana(sx + (sw - TFEnvoltorio::kAncho) / 2,
                              sy + (sh - TFEnvoltorio::kAlto) / 2, envoltorio);
-    TMandoLanzador mando;
+    TMandoLanzador mando(mapeosMandos);
     ventana.Mostrar();
     // The wait wakes for a signal; its timeout also reads the pads twenty times a second.
     while (ventana.shown() && !SalidaPedida()) {

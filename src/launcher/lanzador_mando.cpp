@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/joystick.h"
 #include "launcher/envoltorio.h"
 
 namespace {
@@ -12,9 +13,10 @@ constexpr int kUmbral = 16000;  // stick travel that counts, of 32767
 enum : int { kGame, kHelp, kPlay, kExit };
 }  // namespace
 
-TMandoLanzador::TMandoLanzador() {
+TMandoLanzador::TMandoLanzador(const std::string& mapeos) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   iniciado_ = true;
+  if (!mapeos.empty()) CargarMapeosMandos(mapeos);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) Abrir(i);
 }
 

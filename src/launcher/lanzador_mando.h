@@ -4,6 +4,7 @@
 // the stick scrolls the help. Owns the pads it opened, alive while the launcher runs.
 #pragma once
 
+#include <string>
 #include <vector>
 
 class TFEnvoltorio;
@@ -12,7 +13,8 @@ struct _SDL_Joystick;
 
 class TMandoLanzador {
  public:
-  TMandoLanzador();  // nothing is opened when SDL's pad support cannot start
+  // Nothing is opened when SDL's pad support cannot start; `mapeos`: a gamecontrollerdb.txt.
+  explicit TMandoLanzador(const std::string& mapeos = "");
   ~TMandoLanzador();
   TMandoLanzador(const TMandoLanzador&) = delete;
   TMandoLanzador& operator=(const TMandoLanzador&) = delete;
