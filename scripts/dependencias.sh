@@ -10,6 +10,7 @@ paquetes_juego=(
   libzip-dev nettle-dev zlib1g-dev libfltk1.3-dev
   libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue fonts-dosis
+  libsdl2-ttf-dev
 )
 
 # Only for the tests (sanitizers, end-to-end runs under Xvfb, archives made by other tools),
@@ -19,6 +20,7 @@ paquetes_pruebas=(
   xvfb xauth xdotool imagemagick x11-utils evilwm sox zip unzip p7zip-full
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  openbox
 )
 
 paquetes=("${paquetes_juego[@]}")

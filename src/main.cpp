@@ -3,13 +3,14 @@
 #include "engine/plataforma.h"
 #include "engine/video.h"
 #include "launcher/lanzador.h"
+#include "nivel/configuracion.h"
 
 int main() {
   VigilarSenalesDeSalida();
   // SDL's message box needs a helper program that many desktops lack: the launcher's toolkit shows
   // the message instead.
   UsarMensajeRespaldo(MostrarAvisoLanzador);
-  Jugar = EjecutarLanzador();
+  Jugar = EjecutarLanzador(CarpetaAjustes() + "gamecontrollerdb.txt");
   if (!Jugar || SalidaPedida()) return 0;
   return EjecutarPrograma();
 }

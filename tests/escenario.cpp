@@ -117,6 +117,14 @@ void TEscenario::Frames(int n) {
   for (int i = 0; i < n; ++i) Frame();
 }
 
+std::vector<std::string> PantallaLlana() {
+  std::vector<std::string> filas(9, std::string(16, '.'));
+  filas.push_back("..R.............");
+  filas.push_back(std::string(16, '#'));
+  filas.push_back(std::string(16, '#'));
+  return filas;
+}
+
 void Pulsar(const std::vector<std::string>& teclas) {
   TEntradaFrame e;
   e.Teclas = teclas;

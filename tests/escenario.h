@@ -30,5 +30,8 @@ class TSprite;
 // Whether the last frame shown drew the sprite's first texture.
 bool DibujadoEnUltimoFrame(const TSprite* s);
 
+// One flat screen: two rows of ground, the heroine standing at column 3 facing right.
+std::vector<std::string> PantallaLlana();
+
 // Holds the named inputs for the following frames (as the simulator's script names them).
 void Pulsar(const std::vector<std::string>& teclas);

@@ -14,8 +14,11 @@
 #include "engine/teclado.h"
 #include "engine/video.h"
 #include "nivel/configuracion.h"
+#include "nivel/controles.h"
+#include "nivel/preferencias.h"
 #include "screens/botones.h"
 #include "screens/mapa.h"
+#include "screens/pagina_controles.h"
 #include "screens/presentacion.h"
 #include "tests/datos_menus.h"
 
@@ -221,4 +224,53 @@ TEST(Menus, ClicksWithinTheWaitAfterTheLastOneAreIgnored) {
     juego.Pulsar({});
     Cerrando = false;  // no need to go on
   }
+}
+
+TEST_F(Opciones_, TheEffectsBarHasAVolumeOfItsOwnSavedWithTheBackButton) {
+  Clic(260, 127);  // effects bar, step 2
+  EXPECT_EQ(Preferencias.VolumenSonidos, 2);
+  EXPECT_EQ(Volumen, 5);
+  if (Sonido && Sonido->Activo) {
+    EXPECT_EQ(VolumenMusica, 71);
+    EXPECT_EQ(VolumenEfectos, 58);  // 2 x 128 / 9 + 30
+  }
+  Clic(590, 440);  // back
+  const std::string ini = juego_.Ajustes().value_or("");
+  EXPECT_NE(ini.find("VOLUMEN=5"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("VOLUMEN_EFECTOS=2"), std::string::npos) << ini;
+  Preferencias = TPreferencias();
+}
+
+TEST_F(Opciones_, TheControlsPageTakesTheNewKeyAtOnceAndEscapeClosesOnlyThePage) {
+  Clic(590, 335);  // the pad button in the margin
+  ASSERT_TRUE(PaginaControlesAbierta());
+  Clic(295, 142 + 3 * 40 + 17);  // jump's key cell
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;  // refused silently: Escape gives up the wait
+  Teclado->Procesar(e);
+  juego_.Frames(1);
+  e.type = SDL_KEYUP;
+  Teclado->Procesar(e);
+  juego_.Frames(1);
+  EXPECT_TRUE(PaginaControlesAbierta());
+  EXPECT_TRUE(Controles == ControlesPorDefecto());
+  Clic(295, 142 + 3 * 40 + 17);
+  e.key.keysym.sym = SDLK_w;
+  e.type = SDL_KEYDOWN;
+  Teclado->Procesar(e);
+  juego_.Frames(1);
+  e.type = SDL_KEYUP;
+  Teclado->Procesar(e);
+  EXPECT_EQ(Controles.Acciones[AccionSaltar].Teclas[0], SDLK_w);
+  EXPECT_NE(juego_.Ajustes().value_or("").find("SALTAR=119"), std::string::npos);
+  juego_.Pulsar({"escape"});
+  juego_.Frames(2);
+  EXPECT_TRUE(PaginaControlesAbierta()) << "it closes when Escape is let go";
+  juego_.Pulsar({});
+  juego_.Frames(2);
+  EXPECT_FALSE(PaginaControlesAbierta());
+  EXPECT_EQ(PantallaActual, kPantallaOpciones);
+  EXPECT_FALSE(Cerrando);
+  Controles = ControlesPorDefecto();
 }

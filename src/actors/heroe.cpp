@@ -7,10 +7,9 @@
 #include "catalogo/codigos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
-#include "engine/joystick.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
-#include "engine/teclado.h"
+#include "nivel/controles.h"
 #include "nivel/mundos.h"
 #include "nivel/rejilla.h"
 #include "nivel/visita.h"
@@ -24,17 +23,16 @@ void TocarEfecto(int ranura) {
 }  // namespace
 
 bool EntradaDerecha() {
-  return Teclado->Derecha || Joystick->Derecha;
+  return AccionPulsada(AccionDerecha);
 }
 bool EntradaIzquierda() {
-  return Teclado->Izquierda || Joystick->Izquierda;
+  return AccionPulsada(AccionIzquierda);
 }
 bool EntradaAgacharse() {
-  return Teclado->Abajo || Joystick->Abajo;
+  return AccionPulsada(AccionAgacharse);
 }
 bool EntradaSalto() {
-  return Teclado->Espacio || Teclado->Control || Teclado->TeclaZ || Joystick->Botones[0] ||
-         Joystick->Botones[1];
+  return AccionPulsada(AccionSaltar);
 }
 
 THeroe::THeroe() {

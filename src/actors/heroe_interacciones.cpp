@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "nivel/mundos.h"
+#include "nivel/preferencias.h"
 #include "nivel/rejilla.h"
 #include "nivel/visita.h"
 
@@ -140,7 +141,7 @@ void THeroe::Morir() {
   ContadorPaso = 0;
   FilaMuerte = Redondear(Y) / 40 + 1;
   if (Sprite) Sprite->FrameX = Sprite->FrameY = 0;
-  if (Vidas > 0 && !VidasInfinitas) Vidas -= 1;
+  if (Vidas > 0 && !VidasInfinitas && !Preferencias.VidasInfinitas) Vidas -= 1;
   if (Sonido && Sonido->Activo) {
     Sonido->FundirMusica(500);
     Efecto(kEfectoMuerte);

@@ -141,6 +141,7 @@ void AplicarEntrada(const TEntradaFrame& e) {
   t.TeclaZ = h("z");
   t.TeclaX = h("x");
   t.TeclaP = h("p");
+  std::fill(std::begin(t.OtrasTeclas), std::end(t.OtrasTeclas), 0);
   for (int i = 1; i <= 12; ++i) t.F[i] = h(("f" + std::to_string(i)).c_str());
   for (int i = 0; i <= 9; ++i) {
     t.Digito[i] = h(std::to_string(i).c_str());

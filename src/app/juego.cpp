@@ -18,6 +18,7 @@
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
 #include "nivel/nodosmapa.h"
+#include "nivel/preferencias.h"
 #include "nivel/rejilla.h"
 #include "play/fase.h"
 #include "play/sesion.h"
@@ -51,7 +52,7 @@ void IniciarJuego() {
     Sonido->TocarMusica(kMusicaPrincipal);
   }
   if (Raton) Raton->Situar(320, 200);
-  if (Sonido) Sonido->AplicarVolumen(Volumen);
+  if (Sonido) Sonido->AplicarVolumenes(Volumen, Preferencias.VolumenSonidos);
 }
 
 void FinalizarJuego() {

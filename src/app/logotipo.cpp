@@ -3,10 +3,9 @@
 #include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "engine/archivos.h"
-#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sprite.h"
-#include "engine/teclado.h"
+#include "nivel/controles.h"
 
 TSprite* Logotipo = nullptr;
 std::uint32_t TicksLogo = 0;
@@ -31,8 +30,7 @@ void LiberarLogo() {
 }
 
 void ActualizarLogo() {
-  const bool pulsado = (Teclado && (Teclado->Espacio || Teclado->Intro)) ||
-                       (Joystick && (Joystick->Botones[0] || Joystick->Botones[1]));
+  const bool pulsado = ConfirmarPulsado();
   if (!pulsado && Ticks() - TicksLogo <= kDuracionLogo) return;
   // Without a sound fade: the title music started at start-up plays on into the title.
   Destino = kDestinoTitulo;

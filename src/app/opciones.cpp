@@ -14,7 +14,9 @@
 #include "engine/teclado.h"
 #include "engine/video.h"
 #include "nivel/configuracion.h"
+#include "nivel/preferencias.h"
 #include "screens/botones.h"
+#include "screens/pagina_controles.h"
 
 TSprite* Opciones = nullptr;
 TSprite* Seleccion = nullptr;
@@ -30,6 +32,8 @@ struct TZona {
   bool Contiene(int x, int y) const { return Dentro(x, y, x1, y1, x2, y2); }
 };
 constexpr TZona kBarraVolumen{210, 155, 422, 187};
+constexpr TZona kBarraEfectos{210, 108, 422, 146};
+constexpr TZona kControles{548, 300, 631, 370};
 constexpr TZona kVolver{548, 406, 631, 477};
 constexpr TZona kCompleta{370, 220, 499, 335};
 constexpr TZona kVentana{145, 220, 274, 335};
@@ -49,6 +53,7 @@ void CambiarModo(bool completa) {
 void Volver() {
   TicksClick = Ticks();
   GuardarConfiguracion();
+  GuardarPreferencias();
   SonidoClick();
   Destino = kDestinoTituloDesdeOpciones;
   CerrarTelon(false);
@@ -66,7 +71,17 @@ bool Clicks() {
   if (kBarraVolumen.Contiene(x, y)) {
     // TicksClick stays: dragging along the bar keeps changing the volume.
     Volumen = (x - 210) / 25;
-    if (Sonido) Sonido->AplicarVolumen(Volumen);
+    if (Sonido) Sonido->AplicarVolumenes(Volumen, Preferencias.VolumenSonidos);
+  }
+  if (kBarraEfectos.Contiene(x, y)) {
+    Preferencias.VolumenSonidos = (x - 210) / 25;
+    if (Sonido) Sonido->AplicarVolumenes(Volumen, Preferencias.VolumenSonidos);
+  }
+  if (kControles.Contiene(x, y)) {
+    TicksClick = Ticks();
+    SonidoClick();
+    AbrirPaginaControles();
+    return false;
   }
   if (kVolver.Contiene(x, y)) Volver();
   if (kCompleta.Contiene(x, y) && !PantallaCompleta) {
@@ -156,6 +171,7 @@ void CargarOpciones() {
 }
 
 void LiberarOpciones() {
+  CerrarPaginaControles();
   Liberar(Opciones);
   Liberar(Cursor);
   Liberar(Seleccion);
@@ -166,13 +182,20 @@ void LiberarOpciones() {
 
 void DibujarOpciones() {
   if (!Opciones || !Raton) return;
+  if (PaginaControlesAbierta()) {
+    DibujarPaginaControles();
+    return;
+  }
   Opciones->Dibujar();
   if (Clicks()) return;
   DibujarResaltado();
   // A volume out of 0..8 from a hand-edited settings file puts the mark off the bar.
-  RadioButton->X = static_cast<int>(std::clamp(Volumen * 25LL + 203, -1000LL, 1000LL));
-  RadioButton->Y = 155;
-  RadioButton->Dibujar();
+  for (const auto& [volumen, y] :
+       {std::pair{Preferencias.VolumenSonidos, 112}, std::pair{Volumen, 155}}) {
+    RadioButton->X = static_cast<int>(std::clamp(volumen * 25LL + 203, -1000LL, 1000LL));
+    RadioButton->Y = y;
+    RadioButton->Dibujar();
+  }
   Seleccion->X = PantallaCompleta ? 370 : 145;
   Seleccion->Y = 220;
   Seleccion->TexturaElegida = 1;

@@ -1,5 +1,6 @@
 #include "app/programa.h"
 
+#include "app/foco.h"
 #include "app/juego.h"
 #include "app/opciones.h"
 #include "app/pantallas.h"
@@ -16,6 +17,7 @@
 void CrearDispositivos() {
   Teclado = new TTeclado();
   Temporizador = new TTemporizador();
+  CargarMapeosMandos(CarpetaAjustes() + "gamecontrollerdb.txt");
   Joystick = new TJoystick();
   Raton = new TRaton();
   Sonido = new TControlSonido();
@@ -41,6 +43,7 @@ void PasoFrame() {
     AlternarPantallaCompleta();
   }
   Joystick->Actualizar();
+  AtenderFocoYMandos();
   Raton->Actualizar();
   ActualizarPantalla();
   BorrarPantalla();

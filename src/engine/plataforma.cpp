@@ -31,10 +31,30 @@ std::uint32_t TicksReales() {
   const auto pasado = std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - origen);
   return static_cast<std::uint32_t>(pasado.count());
 }
+
+// The game's clock runs at `ritmo` percent of the real one from the last change of pace on.
+int ritmo = 100;
+std::uint32_t baseReal = 0, baseJuego = 0;
+
+std::uint32_t TicksJuego() {
+  const std::uint32_t real = TicksReales() - baseReal;
+  return baseJuego + static_cast<std::uint32_t>(std::uint64_t{real} * ritmo / 100);
+}
 }  // namespace
 
 std::uint32_t Ticks() {
-  return relojVirtual ? ticksVirtuales : TicksReales();
+  return relojVirtual ? ticksVirtuales : TicksJuego();
+}
+
+void FijarRitmo(int porcentaje) {
+  if (porcentaje < 10 || porcentaje > 100 || porcentaje == ritmo) return;
+  baseJuego = TicksJuego();
+  baseReal = TicksReales();
+  ritmo = porcentaje;
+}
+
+int Ritmo() {
+  return ritmo;
 }
 
 void Dormir(std::uint32_t ms) {
@@ -44,7 +64,8 @@ void Dormir(std::uint32_t ms) {
   }
   // Wake on the tick boundary rather than ms after an arbitrary point inside the current tick:
   // a plain delay lands a millisecond late every few frames and the game runs near 49 fps.
-  const auto destino = origen + std::chrono::milliseconds(std::uint64_t{TicksReales()} + ms);
+  const auto destino = origen + std::chrono::milliseconds(std::uint64_t{TicksReales()} +
+                                                          std::uint64_t{ms} * 100 / ritmo);
   std::this_thread::sleep_until(destino);
 }
 

@@ -15,6 +15,10 @@
 std::uint32_t Ticks();
 // Sleeps until the tick counter has moved on by ms; on the virtual clock it advances the clock.
 void Dormir(std::uint32_t ms);
+// The game's clock (not the virtual one) runs at this percent (10..100) of real time from now
+// on, without a jump: the game slows as a whole and each frame does what it always does.
+void FijarRitmo(int porcentaje);
+int Ritmo();
 
 // The virtual clock starts at `inicio` and moves only by AvanzarReloj or Dormir.
 void UsarRelojVirtual(std::uint32_t inicio = 0);

@@ -160,14 +160,40 @@ void TControlSonido::LiberarTodo() {
   LiberarEfectos();
 }
 
-void TControlSonido::AplicarVolumen(int volumen) {
-  if (!Activo) return;
-  // Wide enough for any setting: a huge VOLUMEN caps at the mixer's top like any other above 8.
-  VolumenMusica = static_cast<int>(
+namespace {
+// Wide enough for any setting: a huge VOLUMEN caps at the mixer's top like any other above 8.
+int Mezclador(int volumen) {
+  return static_cast<int>(
       std::clamp<std::int64_t>(std::int64_t{volumen} * MIX_MAX_VOLUME / 9, 0, MIX_MAX_VOLUME));
+}
+}  // namespace
+
+void TControlSonido::AplicarVolumen(int volumen) {
+  AplicarVolumenes(volumen, volumen);
+}
+
+void TControlSonido::AplicarVolumenes(int musica, int efectos) {
+  if (!Activo) return;
+  VolumenMusica = Mezclador(musica);
   Mix_VolumeMusic(VolumenMusica);
-  VolumenEfectos = std::min(VolumenMusica + 30, MIX_MAX_VOLUME);
+  VolumenEfectos = std::min(Mezclador(efectos) + 30, MIX_MAX_VOLUME);
   Mix_Volume(-1, VolumenEfectos);
+}
+
+void TControlSonido::PausarTodo() {
+  if (!Activo || TodoPausado) return;
+  TodoPausado = true;
+  Anotar("pausar-todo");
+  Mix_PauseMusic();
+  Mix_Pause(-1);
+}
+
+void TControlSonido::ReanudarTodo() {
+  if (!Activo || !TodoPausado) return;
+  TodoPausado = false;
+  Anotar("reanudar-todo");
+  Mix_ResumeMusic();
+  Mix_Resume(-1);
 }
 
 void TControlSonido::FundirMusica(int ms) {

@@ -50,6 +50,8 @@ class TControlSonido {
   void LiberarTodo();  // music slots first, then effect slots
   // The settings' volume 0..8 to mixer volumes: music volumen*128/9, effects 30 more, at most 128.
   void AplicarVolumen(int volumen);
+  // The same with the effects on a setting of their own: efectos*128/9 + 30, at most 128.
+  void AplicarVolumenes(int musica, int efectos);
 
   // The direct mixer calls the screens make.
   void FundirMusica(int ms);              // fade the music out
@@ -57,8 +59,12 @@ class TControlSonido {
   void EntrarMusica(int ranura, int ms);  // fade a slot in, looping forever
   void PausarMusica();
   void ReanudarMusica();
+  // Music and every effect channel held (the window lost the focus) and let go again.
+  void PausarTodo();
+  void ReanudarTodo();
 
   bool Activo = false;
+  bool TodoPausado = false;
   TSonido* Efectos[kRanurasSonido + 1] = {};  // 1..50
   TMusica* Musicas[kRanurasSonido + 1] = {};  // 1..50
 };
@@ -71,8 +77,8 @@ extern int VolumenEfectos;  // 0..128
 // those of the occupied slots (member name of an effect, game path of a music, "" when empty);
 // Eventos lists each operation that took effect, in order: "efecto 12 click.wav",
 // "musica 1 msc\\presentacion.dat", "tocar-efecto 12", "tocar-musica 1", "entrar-musica 1 1000",
-// "fundir-musica 500", "fundir-efectos 500", "pausar-musica", "reanudar-musica",
-// "liberar-musicas", "liberar-efectos".
+// "fundir-musica 500", "fundir-efectos 500", "pausar-musica", "reanudar-musica", "pausar-todo",
+// "reanudar-todo", "liberar-musicas", "liberar-efectos".
 struct TRegistroSonido {
   std::string Efectos[kRanurasSonido + 1];
   std::string Musicas[kRanurasSonido + 1];

@@ -2,13 +2,27 @@
 
 #include <SDL.h>
 
+#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
 
 TTeclado* Teclado = nullptr;
 
+namespace CodigoTecla {
+const std::int32_t Izquierda = SDLK_LEFT, Derecha = SDLK_RIGHT, Abajo = SDLK_DOWN,
+                   Espacio = SDLK_SPACE, ControlIzquierdo = SDLK_LCTRL, Z = SDLK_z,
+                   Intro = SDLK_RETURN, P = SDLK_p, Escape = SDLK_ESCAPE, F4 = SDLK_F4,
+                   F11 = SDLK_F11, AltIzquierdo = SDLK_LALT;
+}
+
+std::string NombreTecla(std::int32_t tecla) {
+  return tecla == 0 ? std::string() : std::string(SDL_GetKeyName(tecla));
+}
+
 namespace {
-bool* Bandera(TTeclado& t, SDL_Keycode k) {
+// T is TTeclado or const TTeclado: one table for setting and for reading.
+template <class T>
+auto Bandera(T& t, SDL_Keycode k) -> decltype(&t.Arriba) {
   switch (k) {
     case SDLK_UP:
       return &t.Arriba;
@@ -67,6 +81,11 @@ void TTeclado::Procesar(const SDL_Event& evento) {
   if (evento.type == SDL_QUIT ||
       (evento.type == SDL_WINDOWEVENT && evento.window.event == SDL_WINDOWEVENT_CLOSE))
     CierrePedido = true;
+  if (evento.type == SDL_WINDOWEVENT && evento.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+    FocoPerdido = true;
+  if (evento.type == SDL_WINDOWEVENT && evento.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+    FocoGanado = true;
+  if (Joystick) Joystick->Procesar(evento);
   if (evento.type != SDL_KEYDOWN && evento.type != SDL_KEYUP) return;
   if (evento.key.repeat) return;
   const SDL_Keysym& tecla = evento.key.keysym;
@@ -76,7 +95,28 @@ void TTeclado::Procesar(const SDL_Event& evento) {
     CambiarPantallaCompleta = true;
     if (altIntro) return;  // not a Return for the screens
   }
-  if (bool* b = Bandera(*this, tecla.sym)) *b = evento.type == SDL_KEYDOWN;
+  const bool abajo = evento.type == SDL_KEYDOWN;
+  if (abajo) UltimaTecla = tecla.sym;
+  if (bool* b = Bandera(*this, tecla.sym)) {
+    *b = abajo;
+    return;
+  }
+  for (std::int32_t& t : OtrasTeclas)
+    if (t == tecla.sym) t = 0;
+  if (!abajo || tecla.sym == 0) return;
+  for (std::int32_t& t : OtrasTeclas)
+    if (t == 0) {
+      t = tecla.sym;
+      return;
+    }
+}
+
+bool TTeclado::Pulsada(std::int32_t tecla) const {
+  if (tecla == 0) return false;
+  if (const bool* b = Bandera(*this, tecla)) return *b;
+  for (const std::int32_t t : OtrasTeclas)
+    if (t == tecla) return true;
+  return false;
 }
 
 void TTeclado::ComprobarSalida() const {

@@ -9,6 +9,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/plataforma.h"
 #include "launcher/envoltorio.h"
 #include "launcher/lanzador_ayuda.h"
+#include "launcher/lanzador_mando.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ class TCajaAyuda : public Fl_Text_Display {
     return r;
   }
   void ColorBarra(Fl_Color c) { mVScrollBar->color(c); }
+  void Desplazar(int lineas) { scroll(std::max(1, mTopLineNum + lineas), 0); }
 };
 
 class TVentanaLanzador : public Fl_Double_Window {
@@ -67,6 +70,11 @@ class TVentanaLanzador : public Fl_Double_Window {
     envoltorio_.FormShow();
     Sincronizar();
     show();
+    TomarFoco();
+  }
+  void AtenderMando(TMandoLanzador& mando) {
+    if (const int lineas = mando.Atender(envoltorio_)) ayuda_->Desplazar(lineas);
+    if (mando.Actuo()) Sincronizar();
   }
 
  protected:
@@ -77,6 +85,7 @@ class TVentanaLanzador : public Fl_Double_Window {
   Fl_Image* Bitmap(const TComponente& c);
   void Dibujar(const TComponente& c, int x, int y);
   void Sincronizar();
+  void TomarFoco();
 
   TFEnvoltorio& envoltorio_;
   Fl_Text_Buffer texto_;
@@ -180,6 +189,34 @@ void TVentanaLanzador::draw() {
   }
 }
 
+// A borderless window is not given the keyboard by every window manager: once it is on the
+// screen, ask for it (Return and Escape then work without a click first).
+void TVentanaLanzador::TomarFoco() {
+  for (int i = 0; i < 50 && !visible_r(); ++i) Fl::wait(0.02);
+  XSync(fl_display, False);
+  XWindowAttributes atributos;
+  for (int i = 0; i < 50; ++i) {
+    if (XGetWindowAttributes(fl_display, fl_xid(this), &atributos) &&
+        atributos.map_state == IsViewable)
+      break;
+    Fl::wait(0.02);
+  }
+  if (atributos.map_state != IsViewable) return;
+  XEvent activar{};
+  activar.xclient.type = ClientMessage;
+  activar.xclient.window = fl_xid(this);
+  activar.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  activar.xclient.format = 32;
+  activar.xclient.data.l[0] = 1;  // a request from an application
+  activar.xclient.data.l[1] = CurrentTime;
+  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &activar);
+  XRaiseWindow(fl_display, fl_xid(this));
+  XSetInputFocus(fl_display, fl_xid(this), RevertToParent, CurrentTime);
+  XFlush(fl_display);
+  Fl::focus(this);
+}
+
 void TVentanaLanzador::Sincronizar() {
   const bool conAyuda = envoltorio_.Pagina() == envoltorio_["Ayuda"].Pagina;
   if (conAyuda && !ayuda_->visible()) ayuda_->show();
@@ -246,7 +283,7 @@ std::string CarpetaLanzador() {
   return CarpetaDatos() + "lanzador/";
 }
 
-bool EjecutarLanzador() {
+bool EjecutarLanzador(const std::string& mapeosMandos) {
   // A busy X server now and then refuses a connection for a moment: try for about two seconds.
   Display* pantalla = XOpenDisplay(nullptr);
   for (int intento = 0; !pantalla && intento < 10 && !SalidaPedida(); ++intento) {
@@ -266,9 +303,13 @@ bool EjecutarLanzador() {
     Fl::screen_xywh(sx, sy, sw, sh, 0);
     TVentanaLanzador ventana(sx + (sw - TFEnvoltorio::kAncho) / 2,
                              sy + (sh - TFEnvoltorio::kAlto) / 2, envoltorio);
+    TMandoLanzador mando(mapeosMandos);
     ventana.Mostrar();
-    // The wait wakes for a signal; the timeout covers one that lands just before it.
-    while (ventana.shown() && !SalidaPedida()) Fl::wait(0.2);
+    // The wait wakes for a signal; its timeout also reads the pads twenty times a second.
+    while (ventana.shown() && !SalidaPedida()) {
+      Fl::wait(0.05);
+      ventana.AtenderMando(mando);
+    }
     if (ventana.shown()) ventana.hide();
     envoltorio.FormClose();
   }

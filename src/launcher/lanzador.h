@@ -6,8 +6,8 @@
 #include <string>
 
 // Runs the launcher until it closes; true only when it was closed by Play. The window is gone
-// from the screen when this returns.
-bool EjecutarLanzador();
+// from the screen when this returns. `mapeosMandos`: a gamecontrollerdb.txt for the pads.
+bool EjecutarLanzador(const std::string& mapeosMandos = "");
 
 // Folder the launcher reads its bitmaps from, ending with '/'.
 std::string CarpetaLanzador();

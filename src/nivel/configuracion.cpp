@@ -9,8 +9,10 @@
 #include "engine/ficheros.h"
 #include "engine/plataforma.h"
 #include "engine/video.h"
+#include "nivel/controles.h"
 #include "nivel/nodosmapa.h"
 #include "nivel/perfil.h"
+#include "nivel/preferencias.h"
 
 std::string Idioma = "I";
 int Volumen = 5;
@@ -92,6 +94,8 @@ void LeerConfiguracion() {
   PantallaCompleta = EnteroPerfil(completa.value_or("")).value_or(0) != 0;
   const auto volumen = LeerValorPerfil(texto, kSeccion, "VOLUMEN");
   Volumen = EnteroPerfil(volumen.value_or("")).value_or(5);
+  Preferencias = LeerPreferencias(texto, Volumen);
+  Controles = LeerControles(texto);
 }
 
 void GuardarConfiguracion() {
@@ -106,6 +110,14 @@ void GuardarPantallaCompleta() {
   const std::string texto = LeerAjuste(kFicheroAjustes).value_or("");
   EscribirAjuste(kFicheroAjustes, EscribirValorPerfil(texto, kSeccion, "PANTALLA_COMPLETA",
                                                       PantallaCompleta ? "1" : "0"));
+}
+
+std::string LeerTextoAjustes() {
+  return LeerAjuste(kFicheroAjustes).value_or("");
+}
+
+bool EscribirTextoAjustes(const std::string& texto) {
+  return EscribirAjuste(kFicheroAjustes, texto);
 }
 
 void LeerProgreso() {

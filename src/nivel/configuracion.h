@@ -24,6 +24,11 @@ void GuardarProgreso();
 // Stays the same on one computer: the FNV-1a hash of its machine id, 0 when it has none.
 std::uint32_t NumeroEquipo();
 
+// The settings file's whole text ("" when missing), and its atomic replacement; for the modules
+// that keep sections of their own in it.
+std::string LeerTextoAjustes();
+bool EscribirTextoAjustes(const std::string& texto);
+
 // The folder where both files are written, ending with '/'.
 std::string CarpetaAjustes();
 // Both files are read and written only in `carpeta` (ending with '/'); empty restores the normal

@@ -10,12 +10,12 @@
 #include "catalogo/destinos.h"
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
-#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "nivel/configuracion.h"
+#include "nivel/controles.h"
 #include "nivel/mundos.h"
 #include "nivel/nodosmapa.h"
 #include "nivel/rejilla.h"
@@ -24,17 +24,19 @@
 
 namespace {
 constexpr std::uint32_t kCadenciaPausa = 500;  // ms between pause switches
+bool pausaPedida = false;  // kept until an update can honour it (a curtain may be moving)
 
 void Efecto(int ranura) {
   if (Sonido) Sonido->TocarEfecto(ranura);
 }
 
-void CambiarPausa() {
+void CambiarPausa(bool conSonido = true) {
   UltimoCambioPausa = Ticks();
   if (EnPausa) {
     SaliendoDePausa = true;
     VelocidadPausa = 1;
     if (Sonido) Sonido->ReanudarMusica();
+    if (Sonido) Sonido->ReanudarTodo();  // effects held when the window lost the focus
   } else {
     if (SpritePausa) SpritePausa->Y = -300;
     EnPausa = true;
@@ -42,7 +44,7 @@ void CambiarPausa() {
     SaliendoDePausa = false;
     if (Sonido) Sonido->PausarMusica();
   }
-  Efecto(kEfectoPausa);
+  if (conSonido) Efecto(kEfectoPausa);
 }
 
 // The friend she rescues waits at the open door, hidden until she has gone in.
@@ -116,7 +118,16 @@ void IniciarSesion() {
   Camara = 0;
 }
 
+void PedirPausa() {
+  pausaPedida = true;
+}
+
+bool PausaPendiente() {
+  return pausaPedida;
+}
+
 void EmpezarFase() {
+  pausaPedida = false;
   FaseGanada = false;
   PantallaActual = kPantallaJuego;
   CargarGraficosJuego();
@@ -126,7 +137,14 @@ void EmpezarFase() {
 
 void ActualizarJuego() {
   Heroe->SeHaMovido = false;
-  const bool teclaPausa = Teclado->Intro || Teclado->TeclaP || Joystick->Botones[2];
+  if (pausaPedida) {
+    pausaPedida = false;
+    if ((!EnPausa || SaliendoDePausa) && Heroe->Estado != HeroeEnPuerta) {
+      if (EnPausa) EnPausa = false;  // sliding out: in again from the top
+      CambiarPausa(false);
+    }
+  }
+  const bool teclaPausa = AccionPulsada(AccionPausa);
   if (teclaPausa && Heroe->Estado != HeroeEnPuerta && Ticks() - UltimoCambioPausa > kCadenciaPausa)
     CambiarPausa();
   if (EnPausa) return;

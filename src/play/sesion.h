@@ -14,5 +14,9 @@ void CentrarCamara();
 // The camera follows her by `pixeles` where the level goes on that way.
 void DesplazarDerecha(int pixeles);
 void DesplazarIzquierda(int pixeles);
+// The level pauses at its next update, as the pause key does but silently (the window lost the
+// focus, a pad was pulled out); nothing when it is paused already or in the door sequence.
+void PedirPausa();
+bool PausaPendiente();
 // Transition 12: the level again after a death, on the screen where she died.
 void ReiniciarFase();

@@ -5,13 +5,13 @@
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
-#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
 #include "nivel/configuracion.h"
+#include "nivel/controles.h"
 #include "nivel/mundos.h"
 #include "nivel/telon.h"
 #include "play/dibujo.h"
@@ -166,8 +166,7 @@ void ActualizarFinal2() {
     Heroe->Sprite->FrameX = 0;
     Heroe->Sprite->FrameY = 1;
   }
-  if (t > 5000 && (Teclado->Espacio || Teclado->Intro || Teclado->Escape || Joystick->Botones[0] ||
-                   Joystick->Botones[1])) {
+  if (t > 5000 && (ConfirmarPulsado() || Teclado->Escape)) {
     Destino = kDestinoTituloDesdeFinal;
     CerrarTelon(true);
   }

@@ -3,12 +3,11 @@
 #include "catalogo/destinos.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
-#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
-#include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/controles.h"
 #include "nivel/telon.h"
 
 std::uint32_t TicksGameOver = 0;
@@ -42,8 +41,7 @@ void LiberarGameOver() {
 }
 
 void ActualizarGameOver() {
-  if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1] ||
-      Ticks() - TicksGameOver > kDuracion) {
+  if (ConfirmarPulsado() || Ticks() - TicksGameOver > kDuracion) {
     Destino = kDestinoTituloDesdeGameOver;
     CerrarTelon(true);
   }

@@ -7,12 +7,11 @@
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
 #include "engine/azar.h"
-#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
-#include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/controles.h"
 #include "nivel/mundos.h"
 #include "nivel/telon.h"
 #include "play/dibujo.h"
@@ -172,8 +171,7 @@ void ActualizarIntro() {
     SpriteVillano->X += 5;
     PasoVillano(1);
   }
-  if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1])
-    Terminar();
+  if (ConfirmarPulsado()) Terminar();
 }
 
 void DibujarIntro() {

@@ -15,6 +15,7 @@
 #include "engine/teclado.h"
 #include "engine/video.h"
 #include "nivel/configuracion.h"
+#include "nivel/controles.h"
 #include "nivel/nodosmapa.h"
 #include "nivel/telon.h"
 #include "play/sesion.h"
@@ -52,10 +53,10 @@ void Pedir(int destino) {
 }
 
 bool Adelante() {
-  return Teclado->Derecha || Teclado->Abajo || Joystick->Derecha || Joystick->Abajo;
+  return AccionPulsada(AccionDerecha) || AccionPulsada(AccionAgacharse);
 }
 bool Atras() {
-  return Teclado->Izquierda || Teclado->Arriba || Joystick->Izquierda || Joystick->Arriba;
+  return AccionPulsada(AccionIzquierda) || Teclado->Arriba || Joystick->Arriba;
 }
 
 void PasoCiclo() {
@@ -201,7 +202,7 @@ void ActualizarMapa() {
     Pedir(kDestinoTituloDesdeMapa);
     return;
   }
-  if (Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1]) {
+  if (ConfirmarPulsado()) {
     Pedir(kDestinoFase);
     return;
   }

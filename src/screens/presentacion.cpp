@@ -6,13 +6,13 @@
 #include "catalogo/numeros.h"
 #include "catalogo/ranuras.h"
 #include "engine/archivos.h"
-#include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/controles.h"
 #include "nivel/telon.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
@@ -124,8 +124,7 @@ void LiberarPresentacion() {
 }
 
 void ActualizarPresentacion() {
-  const bool jugar =
-      Teclado->Espacio || Teclado->Intro || Joystick->Botones[0] || Joystick->Botones[1];
+  const bool jugar = ConfirmarPulsado();
   if (jugar) {
     Pedir(kDestinoMapa, true);
     return;

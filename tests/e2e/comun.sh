@@ -124,7 +124,8 @@ EXIT_X=506 EXIT_Y=405
 
 # Starts the game binary; sets JUEGO_PID and LANZADOR, the launcher window.
 iniciar_lanzador() {
-  "$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
+  # PRECARGA: a library preloaded into the game alone (the e2e pad).
+  LD_PRELOAD=${PRECARGA:-} "$JUEGO/tobolino" >"$ARTEFACTOS/juego.log" 2>&1 &
   JUEGO_PID=$!
   LANZADOR=$(esperar_ventana "Tobolino Adventures" 15) || fallo "no launcher window"
   # An error message shares the launcher's title.
@@ -229,4 +230,13 @@ pasar_con() {
 # Key $1 on screen $2 leads to screen $3 (screenshot $4) within $5 seconds.
 pasar() {
   pasar_con "tecla $1" "$2" "$3" "$4" "$5"
+}
+
+# Ends the game in window $VENTANA with left Alt+F4 and waits for process $JUEGO_PID.
+cerrar_con_alt_f4() {
+  xdotool windowfocus --sync "$VENTANA" 2>/dev/null || true
+  xdotool keydown alt F4
+  sleep 0.1
+  xdotool keyup F4 alt
+  esperar_fin $JUEGO_PID 10 || fallo "the game did not end on left Alt+F4"
 }

@@ -10,7 +10,11 @@
 #include <string_view>
 
 #include "engine/ficheros.h"
+#include "engine/joystick.h"
+#include "engine/teclado.h"
 #include "nivel/configuracion.h"
+#include "nivel/controles.h"
+#include "nivel/preferencias.h"
 #include "tests/fuzz/comun.h"
 
 // The few pieces of the program that these files touch.
@@ -18,6 +22,17 @@ std::string RutaEjecutable;
 bool PantallaCompleta = false;
 void MarcarSuperado(int fase) {
   if (fase < 1 || fase > 30) __builtin_trap();
+}
+// The controls name SDL's keycodes and read the input objects, which no file reaches.
+TTeclado* Teclado = nullptr;
+TJoystick* Joystick = nullptr;
+bool TTeclado::Pulsada(std::int32_t) const {
+  return false;
+}
+namespace CodigoTecla {
+const std::int32_t Izquierda = 1073741904, Derecha = 1073741903, Abajo = 1073741905, Espacio = 32,
+                   ControlIzquierdo = 1073742048, Z = 'z', Intro = 13, P = 'p', Escape = 27,
+                   F4 = 1073741885, F11 = 1073741892, AltIzquierdo = 1073742050;
 }
 
 namespace {
@@ -41,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
 
   LeerConfiguracion();
   Comprobar(Idioma == "I" || Idioma == "E");
+  // Whatever the file held, the controls and comfort settings read back as they are written.
+  Comprobar(LeerControles(EscribirControles("", Controles)) == Controles);
+  const TPreferencias p = LeerPreferencias(EscribirPreferencias("", Preferencias), -1);
+  Comprobar(p.PausaSinFoco == Preferencias.PausaSinFoco && p.Velocidad == Preferencias.Velocidad &&
+            p.VolumenSonidos == Preferencias.VolumenSonidos &&
+            p.VidasInfinitas == Preferencias.VidasInfinitas);
   LeerProgreso();
   Comprobar(FasesSuperadas >= 0 && FasesSuperadas <= 30);
   Comprobar(FaseActual == std::min(FasesSuperadas + 1, 30));

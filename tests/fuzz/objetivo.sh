@@ -19,7 +19,10 @@ bibliotecas=()
 case $objetivo in
   leer_pantalla) codigo=(src/nivel/lectura.cpp src/nivel/rejilla.cpp) ;;
   perfil) codigo=(src/nivel/perfil.cpp) ;;
-  ajustes) codigo=(src/nivel/configuracion.cpp src/nivel/perfil.cpp src/engine/ficheros.cpp) ;;
+  ajustes)
+    codigo=(src/nivel/configuracion.cpp src/nivel/perfil.cpp src/engine/ficheros.cpp
+            src/nivel/controles.cpp src/nivel/preferencias.cpp)
+    ;;
   archivo)
     codigo=(src/engine/archivos.cpp src/engine/citas.cpp src/engine/cifradoaes.cpp
             src/engine/empaquetador.cpp)

@@ -52,6 +52,19 @@ enum class TBoton { Salir, Opciones, Volver };
 void PintarBoton(cairo_t* cr, TBoton boton, double x, double y, bool encendido);
 // The Play button, 245 x 74.
 void PintarBotonJugar(cairo_t* cr, double x, double y, bool encendido);
+// The options screen's sky (clouds and stripes), its panel and its title board; the controls page
+// is drawn with them.
+void CieloOpciones(cairo_t* cr);
+void PanelOpciones(cairo_t* cr, double x, double y, double w, double h);
+void CartelOpciones(cairo_t* cr, const std::string& titulo);
+// The controls page's backgrounds (into the options archive), its button on the options screen
+// (84 x 70, top-left at x, y) and the icons it uses, in a square of side `lado`.
+void ForjarControles(TForja& forja);
+void PintarBotonControles(cairo_t* cr, double x, double y);
+void IconoNota(cairo_t* cr, double cx, double cy, double lado);
+void IconoMando(cairo_t* cr, double cx, double cy, double lado);
+void IconoTeclado(cairo_t* cr, double cx, double cy, double lado);
+
 // Resting spots of the buttons on the full-screen pictures.
 inline constexpr double kJugarX = 194, kJugarY = 401;
 

@@ -16,7 +16,9 @@ constexpr int kTituloX = 107, kTituloY = 29, kTituloAncho = 437, kTituloAlto = 6
 constexpr double kCajas[4][2] = {{145, 220}, {370, 220}, {145, 350}, {370, 350}};
 constexpr double kCajaAncho = 130, kCajaAlto = 117;
 
-void Cartel(cairo_t* cr, const std::string& titulo) {
+}  // namespace
+
+void CartelOpciones(cairo_t* cr, const std::string& titulo) {
   const double x = kTituloX, y = kTituloY, w = kTituloAncho, h = kTituloAlto;
   Redondeado(cr, x + 2, y + 2, w - 4, h - 4, 22);
   Volumen(cr, Hex(0xFF7A3D), x, y, w, h, 3);
@@ -37,7 +39,7 @@ void Cartel(cairo_t* cr, const std::string& titulo) {
   Texto(cr, titulo, x + w / 2, y + h / 2, e, w - 80);
 }
 
-void Fondo(cairo_t* cr, const std::string& titulo) {
+void CieloOpciones(cairo_t* cr) {
   Cielo(cr, 640, 480, Hex(0x6FC6FF), Hex(0xD8F3FF));
   // Soft diagonal stripes across the sky.
   cairo_save(cr);
@@ -53,26 +55,43 @@ void Fondo(cairo_t* cr, const std::string& titulo) {
   NubeSombreada(cr, 55, 130, 60, 30);
   NubeSombreada(cr, 590, 200, 55, 26);
   NubeSombreada(cr, 50, 420, 70, 32);
-  // The panel that holds the controls.
-  Redondeado(cr, 114, 106, 418, 368, 26);
-  Plano(cr, Hex(0x1A0F24, 0.25));
-  Redondeado(cr, 108, 100, 418, 368, 26);
-  Degradado(cr, Hex(0xFFF8E8), Hex(0xFFE7C2), 100, 468, 3.5);
-  Redondeado(cr, 116, 108, 402, 352, 20);
-  Linea(cr, Hex(0xF0C98A), 2);
-  Cartel(cr, titulo);
+}
 
-  // Volume: a speaker and nine steps that grow from quiet to loud.
-  IconoAltavoz(cr, 168, 170, 44);
-  Redondeado(cr, 204, 150, 230, 40, 14);
-  Degradado(cr, Hex(0x3B4A7A), Hex(0x24305A), 150, 190, 2.5);
+void PanelOpciones(cairo_t* cr, double x, double y, double w, double h) {
+  Redondeado(cr, x + 6, y + 6, w, h, 26);
+  Plano(cr, Hex(0x1A0F24, 0.25));
+  Redondeado(cr, x, y, w, h, 26);
+  Degradado(cr, Hex(0xFFF8E8), Hex(0xFFE7C2), y, y + h, 3.5);
+  Redondeado(cr, x + 8, y + 8, w - 16, h - 16, 20);
+  Linea(cr, Hex(0xF0C98A), 2);
+}
+
+namespace {
+// Nine steps that grow from quiet to loud, the bar's top at y.
+void BarraVolumen(cairo_t* cr, double y, double alto) {
+  Redondeado(cr, 204, y, 230, alto, 14);
+  Degradado(cr, Hex(0x3B4A7A), Hex(0x24305A), y, y + alto, 2.5);
   for (int k = 0; k < 9; ++k) {
-    const double cx = 218 + 25 * k, alto = 8 + 2.6 * k;
+    const double cx = 218 + 25 * k, paso = (8 + 2.6 * k) * alto / 40;
     const TColor c = k < 4 ? Mezcla(Hex(0x58D23A), Hex(0xFFD23A), k / 4.0)
                            : Mezcla(Hex(0xFFD23A), Hex(0xFF5A3A), (k - 4) / 4.0);
-    Redondeado(cr, cx - 8, 184 - alto, 16, alto, 4);
+    Redondeado(cr, cx - 8, y + alto - 6 - paso, 16, paso, 4);
     Volumen(cr, c, 1.8);
   }
+}
+
+void Fondo(cairo_t* cr, const std::string& titulo) {
+  CieloOpciones(cr);
+  // The panel that holds the controls.
+  PanelOpciones(cr, 108, 96, 418, 372);
+  CartelOpciones(cr, titulo);
+
+  // Effects above, music below: a speaker and a note, each with its nine steps.
+  IconoAltavoz(cr, 170, 127, 34);
+  BarraVolumen(cr, 109, 36);
+  IconoNota(cr, 168, 170, 40);
+  BarraVolumen(cr, 150, 40);
+  PintarBotonControles(cr, 547, 300);
 
   // The four boxes, each with its picture.
   for (const auto& caja : kCajas) {
@@ -160,6 +179,7 @@ void ForjarOpciones(TForja& forja) {
   TituloIngles(forja, ingles.Superficie());
   Seleccion(forja);
   MarcaVolumen(forja);
+  ForjarControles(forja);
 }
 
 }  // namespace interfaz
