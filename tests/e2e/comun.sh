@@ -164,6 +164,24 @@ referencias() {
   done
 }
 
+# referencias_inicio GAME_DIR: references of the way into level 1 (logo, titulo, mapa, intro and
+# nivel), with Return on the title and the map and Space to skip the intro.
+referencias_inicio() {
+  cat >"$ARTEFACTOS/guion_referencias.txt" <<'FIN'
+frames 560
+shot 50 logo.png
+shot 200 titulo.png
+210-215 return
+shot 320 mapa.png
+330-335 return
+shot 430 intro.png
+440-445 space
+shot 560 nivel.png
+FIN
+  referencias "$ARTEFACTOS/guion_referencias.txt" "$1" logo 0 50 titulo 1 200 mapa 3 320 \
+    intro 8 430 nivel 4 560
+}
+
 # Prints "nearest distance next" for screenshot $1: the reference screen it is most like, its
 # normalised distance and the distance to the next most like.
 clasificar() {
