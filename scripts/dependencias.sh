@@ -19,6 +19,7 @@ paquetes_pruebas=(
   xvfb xauth xdotool imagemagick x11-utils evilwm sox zip unzip p7zip-full
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  lintian
 )
 
 paquetes=("${paquetes_juego[@]}")

@@ -55,6 +55,18 @@ esperar_ventana() {
   return 1
 }
 
+# A shown message window: named like the launcher, and not window $1 (the launcher, if any). SDL
+# names its message box in a text type that xdotool's name search does not read, so the names
+# come from xwininfo.
+ventana_mensaje() {
+  local w
+  for w in $(xwininfo -root -children 2>/dev/null |
+    awk '/^ +0x[0-9a-f]+ "Tobolino Adventures":/ {print $1}'); do
+    [ $((w)) = "${1:-}" ] && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && { echo $((w)); return; }
+  done
+}
+
 # Waits up to $2 seconds for process $1 to end; sets ESTADO to its exit status.
 esperar_fin() {
   local pid=$1 limite=$2

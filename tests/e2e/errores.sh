@@ -9,16 +9,6 @@ export SDL_AUDIODRIVER=dummy
 
 ORIGEN=$JUEGO
 
-# The shown window named like the launcher that is not the launcher. SDL names its message box in
-# a text type that xdotool's name search does not read, so the names come from xwininfo.
-ventana_mensaje() {
-  local w
-  for w in $(xwininfo -root -children 2>/dev/null |
-    awk '/^ +0x[0-9a-f]+ "Tobolino Adventures":/ {print $1}'); do
-    [ $((w)) = "$LANZADOR" ] && continue
-    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && { echo $((w)); return; }
-  done
-}
 # name | what is broken | message
 casos=(
   "damaged music|msc/presentacion.dat|Error al cargar la musica: "
@@ -47,7 +37,7 @@ for caso in "${casos[@]}"; do
   CAJA=
   while kill -0 $JUEGO_PID 2>/dev/null; do
     if grep -qF "$mensaje" "$ARTEFACTOS/juego.log"; then
-      CAJA=$(ventana_mensaje)
+      CAJA=$(ventana_mensaje "$LANZADOR")
       [ -n "$CAJA" ] && break
     fi
     [ $SECONDS -lt $((inicio + 120)) ] || break
