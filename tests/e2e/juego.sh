@@ -204,7 +204,7 @@ echo "ok: SIGTERM ended the game with its files intact"
 numero_equipo() {
   local id= h=2166136261 i c f
   for f in "$@"; do
-    id=$(tr -d ' \t\r\n' <"$f" 2>/dev/null) && [ -n "$id" ] && break
+    id=$(tr -d ' \t\r\n' 2>/dev/null <"$f") && [ -n "$id" ] && break
     id=
   done
   [ -n "$id" ] || { echo 0; return; }
