@@ -230,9 +230,9 @@ echo "ok: with 29 levels won the map's Return plays level 30"
 # than like the end of the moat. She stands still between steps, so a slow screenshot never lets
 # her walk on into the hall's creatures.
 al_salon_del_jefe() {
-  local inicio=$SECONDS
   PASOS=0
-  while [ $((SECONDS - inicio)) -lt 120 ]; do
+  # Counted in steps, not seconds: on a busy machine a step the game did not see only costs time.
+  while [ $PASOS -lt 300 ]; do
     kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended on level 30's first screen"
     PASOS=$((PASOS + 1))
     xdotool keydown Right
