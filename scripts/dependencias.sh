@@ -21,6 +21,7 @@ paquetes_pruebas=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
   openbox
+  lintian
 )
 
 paquetes=("${paquetes_juego[@]}")
@@ -35,8 +36,9 @@ done
 [ ${#faltan[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${faltan[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+# sudo resets the environment, so the frontend is set on the far side of it: without it debconf
+# tries its interactive frontends, which fail with no terminal.
+como_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -ne 0 ] && como_root=(sudo "${como_root[@]}")
+"${como_root[@]}" apt-get update -qq
+"${como_root[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Removes what `make install` put in place, as the build's install manifest lists it, and the
-# game's data folders left empty. The players' settings and progress (~/.config/tobolino/) stay.
+# game's own folders left empty. The players' settings and progress (~/.config/tobolino/) stay.
 set -euo pipefail
 manifiesto=${1:?usage: desinstalar.sh MANIFEST (the list of installed files)}
 if [ ! -f "$manifiesto" ]; then
@@ -15,9 +15,10 @@ while IFS= read -r fichero || [ -n "$fichero" ]; do
     rm -f -- "$fichero"
     quitados=$((quitados + 1))
   fi
-  # Only the game's own folder: shared ones such as share/applications may hold others' files.
+  # Only the game's own folders: shared ones such as share/applications may hold others' files.
   carpeta=$(dirname -- "$fichero")
-  while [[ $carpeta == */share/tobolino || $carpeta == */share/tobolino/* ]]; do
+  while [[ $carpeta == */share/tobolino || $carpeta == */share/tobolino/* ||
+    $carpeta == */share/doc/tobolino || $carpeta == */share/doc/tobolino-data ]]; do
     rmdir -- "$carpeta" 2>/dev/null || break
     carpeta=$(dirname -- "$carpeta")
   done

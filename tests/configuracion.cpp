@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "engine/plataforma.h"
 #include "engine/video.h"
 #include "nivel/nodosmapa.h"
 #include "tests/temporal.h"
@@ -233,6 +234,59 @@ TEST_F(Ajustes, FilesGoToTheUserFolderWhenTheGameFolderIsReadOnlyOrInstalled) {
     std::filesystem::remove(c.carpeta + "tobolino.ini");
     std::filesystem::remove(c.carpeta + "config.dat");
   }
+}
+
+// An installed game whose settings cannot be kept: the player is told once, with the folder that
+// was tried, the values stay in play, and nothing lands in the game's data folder.
+TEST_F(Ajustes, AFailedSaveIsToldOnceAndPlayGoesOn) {
+  struct Caso {
+    const char* nombre;
+    std::optional<std::string> xdg, home;
+    std::string donde;  // named in the message
+    bool soloSinRoot;   // root writes to a read-only folder all the same
+  };
+  const std::string j = juego_.Ruta(), u = usuario_.Ruta();
+  std::filesystem::create_directories(j + "share/tobolino");
+  std::filesystem::create_directories(u + "xdg");
+  usuario_.Escribir("xdg/tobolino", "a file where the folder should be");
+  usuario_.Escribir("plano", "XDG_CONFIG_HOME is a file");
+  std::filesystem::create_directories(u + "solo/tobolino");
+  std::filesystem::permissions(
+      u + "solo/tobolino", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const Caso casos[] = {
+      {"settings folder is a file", u + "xdg", u + "home", u + "xdg/tobolino/", false},
+      {"XDG_CONFIG_HOME is a file", u + "plano", u + "home", u + "plano/tobolino/", false},
+      {"read-only settings folder", u + "solo", u + "home", u + "solo/tobolino/", true},
+      {"no HOME and no XDG_CONFIG_HOME", std::nullopt, std::nullopt, "neither HOME", false},
+  };
+  MensajesSinVentana(true);
+  for (const Caso& c : casos) {
+    if (c.soloSinRoot && geteuid() == 0) continue;
+    SCOPED_TRACE(c.nombre);
+    RutaEjecutable = j + "share/tobolino/";
+    PonerEntorno("XDG_CONFIG_HOME", c.xdg);
+    PonerEntorno("HOME", c.home);
+    BorrarMensajesMostrados();
+    for (int vez = 0; vez < 2; ++vez) {
+      Volumen = 6, FasesSuperadas = 3, PantallaCompleta = true;
+      GuardarConfiguracion();
+      GuardarPantallaCompleta();
+      GuardarProgreso();
+      EXPECT_EQ(Volumen, 6);
+      EXPECT_EQ(FasesSuperadas, 3);
+    }
+    ASSERT_EQ(MensajesMostrados().size(), 1u);
+    EXPECT_NE(MensajesMostrados()[0].find("cannot be saved"), std::string::npos);
+    EXPECT_NE(MensajesMostrados()[0].find(c.donde), std::string::npos) << MensajesMostrados()[0];
+    for (const auto& f : std::filesystem::recursive_directory_iterator(j))
+      EXPECT_TRUE(f.is_directory()) << "written under the prefix: " << f.path();
+    // The next start reads the defaults, from nowhere else.
+    LeerConfiguracion();
+    LeerProgreso();
+    EXPECT_EQ(Volumen, 5);
+    EXPECT_EQ(FasesSuperadas, 0);
+  }
+  std::filesystem::permissions(u + "solo/tobolino", std::filesystem::perms::owner_all);
 }
 
 // A child process saves both files over and over and is killed at random moments; each file

@@ -1,5 +1,5 @@
 // Where the game looks for its data: a portable folder beside the executable, or the installed
-// layout PREFIX/bin/tobolino with PREFIX/share/tobolino/.
+// layout PREFIX/games/tobolino with PREFIX/share/tobolino/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,25 +12,25 @@ namespace {
 TEST(CarpetaDatos, DataBesideTheExecutableWinsThenTheInstalledFolder) {
   struct Caso {
     const char* nombre;
-    bool junto, instalada;  // gfcs/ beside bin/, gfcs/ in share/tobolino/
+    bool junto, instalada;  // gfcs/ beside games/, gfcs/ in share/tobolino/
     const char* carpeta;    // expected, under the prefix
   };
   const Caso casos[] = {
-      {"portable folder", true, false, "bin/"},
+      {"portable folder", true, false, "games/"},
       {"installed", false, true, "share/tobolino/"},
-      {"both: the portable folder wins", true, true, "bin/"},
+      {"both: the portable folder wins", true, true, "games/"},
       // Neither: the messages about the missing archives name the executable's folder.
-      {"no data anywhere", false, false, "bin/"},
+      {"no data anywhere", false, false, "games/"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     TCarpetaTemporal prefijo;
     const std::string p = prefijo.Ruta();
-    std::filesystem::create_directories(p + "bin");
+    std::filesystem::create_directories(p + "games");
     std::filesystem::create_directories(p + "share/tobolino");
-    if (c.junto) std::filesystem::create_directories(p + "bin/gfcs");
+    if (c.junto) std::filesystem::create_directories(p + "games/gfcs");
     if (c.instalada) std::filesystem::create_directories(p + "share/tobolino/gfcs");
-    EXPECT_EQ(CarpetaDatosDe(p + "bin/"), p + c.carpeta);
+    EXPECT_EQ(CarpetaDatosDe(p + "games/"), p + c.carpeta);
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The manual exactly as the launcher must show it.
+// The manual exactly as the launcher must show it, up to its requirements.
 const char* const kManual[] = {
     "TOBOLINO ADVENTURES MANUAL",
     "",
@@ -61,23 +61,37 @@ const char* const kManual[] = {
     "In the last level of the Grumbolt Castle must remove it by throwing a coconut.",
     "",
     "RECOMMENDED REQUIREMENTS",
-    "",
-    "CPU: Pentium 4 o highest.",
-    "Video Card: 32 MB VRAM compatible with OpenGL.",
-    "Memory: 128 MB",
-    "HDD: 20 MB.",
-    "Operating System: Windows XP / Windows Vista",
 };
 
 TEST(LauncherHelp, HoldsTheManualLineByLine) {
-  ASSERT_EQ(LineasAyuda.size(), std::size(kManual));
-  for (std::size_t i = 0; i < LineasAyuda.size(); ++i)
+  ASSERT_GT(LineasAyuda.size(), std::size(kManual));
+  for (std::size_t i = 0; i < std::size(kManual); ++i)
     EXPECT_EQ(LineasAyuda[i], kManual[i]) << "line " << i + 1;
 
   std::string esperado;
-  for (const char* linea : kManual) esperado += std::string(linea) + '\n';
+  for (const std::string_view linea : LineasAyuda) esperado += std::string(linea) + '\n';
   esperado.pop_back();
   EXPECT_EQ(TextoAyuda(), esperado);
+}
+
+// The requirements are a Linux game's, in English and in Spanish.
+TEST(LauncherHelp, StatesTheLinuxRequirementsInBothLanguages) {
+  const std::string texto = TextoAyuda();
+  const std::string requisitos = texto.substr(texto.find("RECOMMENDED REQUIREMENTS"));
+  const std::size_t espanol = requisitos.find("REQUISITOS RECOMENDADOS");
+  ASSERT_NE(espanol, std::string::npos);
+  const std::pair<std::string, std::vector<const char*>> idiomas[] = {
+      {requisitos.substr(0, espanol),
+       {"Linux", "X11", "Wayland", "OpenGL 2.1", "llvmpipe", "Memory:", "Disk:"}},
+      {requisitos.substr(espanol),
+       {"Linux", "X11", "Wayland", "OpenGL 2.1", "llvmpipe", "Memoria:", "Disco:"}},
+  };
+  for (const auto& [parte, dichos] : idiomas) {
+    SCOPED_TRACE(parte.substr(0, parte.find('\n')));
+    for (const char* dicho : dichos) EXPECT_NE(parte.find(dicho), std::string::npos) << dicho;
+    for (const char* viejo : {"Windows", "Pentium", "VRAM"})
+      EXPECT_EQ(parte.find(viejo), std::string::npos) << viejo;
+  }
 }
 
 // A launcher as shown, whose press animation does not wait.

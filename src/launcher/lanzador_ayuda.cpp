@@ -1,6 +1,6 @@
 #include "launcher/lanzador_ayuda.h"
 
-const std::array<std::string_view, 55> LineasAyuda = {
+const std::array<std::string_view, 63> LineasAyuda = {
     "TOBOLINO ADVENTURES MANUAL",
     "",
     "Tobolino Adventures is a platforms game whose mission is to guide Tobolino ",
@@ -51,11 +51,19 @@ const std::array<std::string_view, 55> LineasAyuda = {
     "",
     "RECOMMENDED REQUIREMENTS",
     "",
-    "CPU: Pentium 4 o highest.",
-    "Video Card: 32 MB VRAM compatible with OpenGL.",
-    "Memory: 128 MB",
-    "HDD: 20 MB.",
-    "Operating System: Windows XP / Windows Vista",
+    "CPU: any 64-bit processor that runs a current Linux desktop.",
+    "Video: OpenGL 2.1, or Mesa's software renderer (llvmpipe).",
+    "Memory: 256 MB free (the game uses about 120 MB).",
+    "Disk: 20 MB.",
+    "Operating System: a Linux desktop with X11 or Wayland.",
+    "",
+    "REQUISITOS RECOMENDADOS",
+    "",
+    "CPU: cualquier procesador de 64 bits que mueva un escritorio Linux actual.",
+    "Vídeo: OpenGL 2.1, o el renderizador por software de Mesa (llvmpipe).",
+    "Memoria: 256 MB libres (el juego usa unos 120 MB).",
+    "Disco: 20 MB.",
+    "Sistema operativo: un escritorio Linux con X11 o Wayland.",
 };
 
 std::string TextoAyuda() {

@@ -25,6 +25,8 @@ constexpr const char* kFicheroProgreso = "config.dat";
 constexpr const char* kSeccion = "OPCIONES";
 constexpr int kFases = 30;
 std::string carpetaDesviada;  // headless runs keep their files apart from the game folder
+// The folder whose failed save the player was told about: once is enough, the game plays on.
+std::optional<std::string> avisoSinGuardar;
 
 std::string CarpetaJuego() {
   return RutaEjecutable.empty() ? CarpetaDatos() : RutaEjecutable;
@@ -33,21 +35,35 @@ std::string CarpetaJuego() {
 // Where the file is read: the writing folder, or beside the executable when the writing folder
 // has no such file yet (settings shipped with a read-only install).
 std::optional<std::string> LeerAjuste(const std::string& nombre) {
-  if (auto texto = LeerFicheroEntero(CarpetaAjustes() + nombre)) return texto;
+  const std::string carpeta = CarpetaAjustes();
+  if (auto texto = carpeta.empty() ? std::nullopt : LeerFicheroEntero(carpeta + nombre))
+    return texto;
   if (!carpetaDesviada.empty()) return std::nullopt;
   return LeerFicheroEntero(CarpetaJuego() + nombre);
+}
+
+void AvisarSinGuardar(const std::string& carpeta) {
+  if (avisoSinGuardar == carpeta) return;
+  avisoSinGuardar = carpeta;
+  const std::string donde =
+      carpeta.empty() ? " (neither HOME nor XDG_CONFIG_HOME names a folder)" : " in " + carpeta;
+  MostrarMensaje("Settings and progress cannot be saved" + donde +
+                 ".\n\nContinuing without saving.");
 }
 
 bool EscribirAjuste(const std::string& nombre, const std::string& contenido) {
   const std::string carpeta = CarpetaAjustes();
   std::error_code ec;
-  std::filesystem::create_directories(carpeta, ec);
-  return EscribirFicheroAtomico(carpeta + nombre, contenido);
+  if (!carpeta.empty()) std::filesystem::create_directories(carpeta, ec);
+  if (!carpeta.empty() && EscribirFicheroAtomico(carpeta + nombre, contenido)) return true;
+  AvisarSinGuardar(carpeta);
+  return false;
 }
 
 // A save cut short leaves its temporary file; the next start clears it.
 void QuitarTemporal(const std::string& nombre) {
-  BorrarTemporal(CarpetaAjustes() + nombre);
+  if (const std::string carpeta = CarpetaAjustes(); !carpeta.empty())
+    BorrarTemporal(carpeta + nombre);
 }
 
 std::string Recortar(std::string_view s) {
@@ -81,7 +97,8 @@ std::string CarpetaAjustes() {
   // An installed game's folder is the system's, even when this user may write to it.
   if (!CarpetaInstalada(juego) && CarpetaEscribible(juego)) return juego;
   const std::string usuario = CarpetaConfiguracionUsuario();
-  return usuario.empty() ? juego : usuario;
+  if (!usuario.empty()) return usuario;
+  return CarpetaInstalada(juego) ? std::string() : juego;
 }
 
 void LeerConfiguracion() {
@@ -103,7 +120,7 @@ void GuardarConfiguracion() {
   texto = EscribirValorPerfil(texto, kSeccion, "IDIOMA", Idioma);
   texto = EscribirValorPerfil(texto, kSeccion, "PANTALLA_COMPLETA", PantallaCompleta ? "1" : "0");
   texto = EscribirValorPerfil(texto, kSeccion, "VOLUMEN", std::to_string(Volumen));
-  EscribirAjuste(kFicheroAjustes, texto);  // a failed write is not reported
+  EscribirAjuste(kFicheroAjustes, texto);
 }
 
 void GuardarPantallaCompleta() {

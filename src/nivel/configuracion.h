@@ -2,7 +2,8 @@
 // highest level completed). Owns Idioma, Volumen, FasesSuperadas and FaseActual, alive for the
 // whole run (PantallaCompleta belongs to the program body). Both files lie in the game folder
 // when it is a writable portable one, otherwise (an installed game, a read-only folder) in the
-// user's configuration folder, and are replaced atomically.
+// user's configuration folder, and are replaced atomically. A save that fails is told to the
+// player once (the folder it tried) and play goes on.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ std::uint32_t NumeroEquipo();
 std::string LeerTextoAjustes();
 bool EscribirTextoAjustes(const std::string& texto);
 
-// The folder where both files are written, ending with '/'.
+// The folder where both files are written, ending with '/'; empty when there is none (an
+// installed game whose user has no home: the data folder is the system's).
 std::string CarpetaAjustes();
 // Both files are read and written only in `carpeta` (ending with '/'); empty restores the normal
 // choice. Headless runs use it so that they never touch a player's files.

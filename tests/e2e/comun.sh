@@ -55,6 +55,18 @@ esperar_ventana() {
   return 1
 }
 
+# A shown message window: named like the launcher, and not window $1 (the launcher, if any). SDL
+# names its message box in a text type that xdotool's name search does not read, so the names
+# come from xwininfo.
+ventana_mensaje() {
+  local w
+  for w in $(xwininfo -root -children 2>/dev/null |
+    awk '/^ +0x[0-9a-f]+ "Tobolino Adventures":/ {print $1}'); do
+    [ $((w)) = "${1:-}" ] && continue
+    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && { echo $((w)); return; }
+  done
+}
+
 # Waits up to $2 seconds for process $1 to end; sets ESTADO to its exit status.
 esperar_fin() {
   local pid=$1 limite=$2
@@ -163,6 +175,24 @@ referencias() {
     PANTALLAS="$PANTALLAS $1"
     shift 3
   done
+}
+
+# referencias_inicio GAME_DIR: references of the way into level 1 (logo, titulo, mapa, intro and
+# nivel), with Return on the title and the map and Space to skip the intro.
+referencias_inicio() {
+  cat >"$ARTEFACTOS/guion_referencias.txt" <<'FIN'
+frames 560
+shot 50 logo.png
+shot 200 titulo.png
+210-215 return
+shot 320 mapa.png
+330-335 return
+shot 430 intro.png
+440-445 space
+shot 560 nivel.png
+FIN
+  referencias "$ARTEFACTOS/guion_referencias.txt" "$1" logo 0 50 titulo 1 200 mapa 3 320 \
+    intro 8 430 nivel 4 560
 }
 
 # Prints "nearest distance next" for screenshot $1: the reference screen it is most like, its

@@ -8,6 +8,7 @@ iniciar_xvfb
 export SDL_AUDIODRIVER=dummy
 
 ORIGEN=$JUEGO
+
 # name | what is broken | message
 casos=(
   "damaged music|msc/presentacion.dat|Error al cargar la musica: "
@@ -28,21 +29,25 @@ for caso in "${casos[@]}"; do
   rm "$JUEGO/$roto"
   [ "$nombre" = "damaged music" ] && echo "not music" >"$JUEGO/$roto"
 
+  inicio=$SECONDS
   iniciar_lanzador
   clic_en "$LANZADOR" $PLAY_X $PLAY_Y
-  sleep 0.5
+  # The message reaches standard error just before its window opens; both are waited for as
+  # long as the program lives, however slowly a busy machine gets there.
   CAJA=
-  for _ in $(seq 100); do
-    CAJA=$(xdotool search --onlyvisible --name '^Tobolino Adventures$' 2>/dev/null | head -n1)
-    [ -n "$CAJA" ] && break
-    kill -0 $JUEGO_PID 2>/dev/null || break
+  while kill -0 $JUEGO_PID 2>/dev/null; do
+    if grep -qF "$mensaje" "$ARTEFACTOS/juego.log"; then
+      CAJA=$(ventana_mensaje "$LANZADOR")
+      [ -n "$CAJA" ] && break
+    fi
+    [ $SECONDS -lt $((inicio + 120)) ] || break
     sleep 0.1
   done
-  [ -n "$CAJA" ] || fallo "$nombre: no message window"
+  [ -n "$CAJA" ] || fallo "$nombre: no message window: $(cat "$ARTEFACTOS/juego.log")"
   captura "mensaje_${nombre// /_}"
   kill -0 $JUEGO_PID 2>/dev/null || fallo "$nombre: the program ended before its message was read"
   "$CERRAR_VENTANA" "$CAJA"
-  esperar_fin $JUEGO_PID 10 || fallo "$nombre: the program did not end after its message"
+  esperar_fin $JUEGO_PID 60 || fallo "$nombre: the program did not end after its message"
   [ "$ESTADO" != 0 ] || fallo "$nombre: a broken installation ended with status 0"
   grep -qF "$mensaje" "$ARTEFACTOS/juego.log" || fallo "$nombre: no message on standard error"
   echo "ok: $nombre (status $ESTADO)"

@@ -26,19 +26,7 @@ export HOME="$ARTEFACTOS/casa" XDG_CONFIG_HOME="$ARTEFACTOS/casa/.config"
 export XDG_CACHE_HOME="$ARTEFACTOS/casa/.cache"
 
 # Reference pictures of each screen, painted by the simulator from the same data.
-cat >"$ARTEFACTOS/guion_referencias.txt" <<'FIN'
-frames 560
-shot 50 logo.png
-shot 200 titulo.png
-210-215 return
-shot 320 mapa.png
-330-335 return
-shot 430 intro.png
-440-445 space
-shot 560 nivel.png
-FIN
-referencias "$ARTEFACTOS/guion_referencias.txt" "$ORIGEN" logo 0 50 titulo 1 200 mapa 3 320 \
-  intro 8 430 nivel 4 560
+referencias_inicio "$ORIGEN"
 # Level 30 as it starts, near the end of its first screen, and just inside the boss hall.
 cat >"$ARTEFACTOS/guion_nivel30.txt" <<'FIN'
 fase 30
@@ -212,19 +200,23 @@ done
 echo "ok: SIGTERM ended the game with its files intact"
 
 # The progress file as the game writes it: the highest level won combined with this computer's
-# number (FNV-1a of its machine id).
+# number (FNV-1a of its machine id; 0 on a system with none, as minimal systems and containers are).
 numero_equipo() {
-  local id h=2166136261 i c
-  for f in /etc/machine-id /var/lib/dbus/machine-id; do
-    id=$(tr -d ' \t\r\n' <"$f" 2>/dev/null) && [ -n "$id" ] && break
+  local id= h=2166136261 i c f
+  for f in "$@"; do
+    id=$(tr -d ' \t\r\n' 2>/dev/null <"$f") && [ -n "$id" ] && break
+    id=
   done
+  [ -n "$id" ] || { echo 0; return; }
   for ((i = 0; i < ${#id}; i++)); do
     printf -v c '%d' "'${id:i:1}"
     h=$(((h ^ c) * 16777619 & 0xFFFFFFFF))
   done
   echo $h
 }
-ganadas=$((29 ^ $(numero_equipo)))
+[ "$(numero_equipo "$ARTEFACTOS/no_hay_id")" = 0 ] ||
+  fallo "a system without a machine id must give 0"
+ganadas=$((29 ^ $(numero_equipo /etc/machine-id /var/lib/dbus/machine-id)))
 [ $ganadas -ge 2147483648 ] && ganadas=$((ganadas - 4294967296))
 printf '%d\r\n' $ganadas >"$JUEGO/config.dat"
 iniciar_juego
@@ -238,9 +230,9 @@ echo "ok: with 29 levels won the map's Return plays level 30"
 # than like the end of the moat. She stands still between steps, so a slow screenshot never lets
 # her walk on into the hall's creatures.
 al_salon_del_jefe() {
-  local inicio=$SECONDS
   PASOS=0
-  while [ $((SECONDS - inicio)) -lt 120 ]; do
+  # Counted in steps, not seconds: on a busy machine a step the game did not see only costs time.
+  while [ $PASOS -lt 300 ]; do
     kill -0 $JUEGO_PID 2>/dev/null || fallo "the game ended on level 30's first screen"
     PASOS=$((PASOS + 1))
     xdotool keydown Right

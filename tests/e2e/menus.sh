@@ -72,10 +72,18 @@ esperar_pantalla titulo titulo 60 || fallo "no title; titulo.png is most like $C
 pasar Tab titulo opciones opciones 30
 
 clic_hasta_tamano 430 280 "${ANCHO}x${ALTO}" || fallo "full screen gave a window of $(tamano)"
-# The game draws its next frame at the new size.
-sleep 0.5
-captura completa
-# The picture fills the middle, black bars at the sides.
+# The picture fills the middle, black bars at the sides, once the game has drawn a frame at the
+# new size: a busy machine takes its time.
+barras() {
+  captura completa
+  mayor "$(fraccion completa 0 0 100 "$ALTO" black 3%)" 0.99 &&
+    mayor 0.5 "$(fraccion completa 200 0 880 "$ALTO" black 3%)"
+}
+inicio=$SECONDS
+until barras; do
+  [ $((SECONDS - inicio)) -lt 60 ] || break
+  sleep 0.2
+done
 mayor "$(fraccion completa 0 0 100 "$ALTO" black 3%)" 0.99 || fallo "no black bar at the left"
 mayor 0.5 "$(fraccion completa 200 0 880 "$ALTO" black 3%)" || fallo "the picture is not drawn"
 

@@ -84,7 +84,7 @@ bool TForja::Escribir(std::string& error) const {
       error = "cannot write " + destino.string();
       return false;
     }
-    Progreso("packed " + ruta + " (" + std::to_string(miembros.size()) + " members)");
+    Progreso("packed " + RutaSistema(ruta) + " (" + std::to_string(miembros.size()) + " members)");
   }
   for (const auto& [ruta, bytes] : ficheros_)
     if (!EscribirFichero(ruta, error)) return false;

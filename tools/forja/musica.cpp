@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/plataforma.h"
 #include "tools/forja/forja.h"
 
 namespace {
@@ -76,7 +77,7 @@ void ForjarMusica(TForja& forja) {
       std::exit(1);
     }
     forja.Fichero(piezas[i].fichero, r.ogg);
-    forja.Progreso(piezas[i].fichero + ": " + Cifra(r.medidas.segundos, 1) + " s, " +
+    forja.Progreso(RutaSistema(piezas[i].fichero) + ": " + Cifra(r.medidas.segundos, 1) + " s, " +
                    Cifra(r.medidas.sonoridad, 1) + " LUFS, peak " + Cifra(r.medidas.picoDb, 1) +
                    " dBFS, " + std::to_string(r.ogg.size() / 1024) + " KiB (" +
                    Cifra(r.segundosReloj, 1) + " s)");
