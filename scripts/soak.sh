@@ -6,8 +6,8 @@
 # that reproduces it.
 # With RUTAS, a folder of the level checker's scripts (comprobador --enemigos --out RUTAS), four
 # segments in five start part-way instead: the checker's way replayed to the first frame on one
-# screen of a level or to the start of its door sequence, or the boss fight played to a moment
-# when a coconut on its way is about to hit him (tools/remojo lists them), then random input.
+# screen of a level or to the start of its door sequence, or the boss fight played to the frame
+# where a coconut on its way hits him (tools/remojo lists them), then random input.
 # They take those starts in turn, so a long soak reaches every screen of every level that has a
 # script.
 # At the end a coverage report: per level the screens reached (at or after the segment's start

@@ -1,8 +1,8 @@
 // remojo: where a soak may start part-way. Replays the level checker's scripts through the real
 // frame loop, as tobolino-sim does, and lists the frame where she first stands on each screen
 // and the frame where the door sequence starts; after the way to the boss, a pilot plays the
-// fight on and the whole game is written as a script, with the last frame before each coconut
-// hits him (still on its way: random input from there cannot stop the hit).
+// fight on and the whole game is written as a script, with the frame where each coconut on its
+// way hits him (random input from the frame before could pause the game or leave it first).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +35,7 @@ int Uso() {
       "  per start a soak can take:\n"
       "    nivel L pantalla S frame F SCRIPT  she first stands on screen S of level L at frame F\n"
       "    puerta L frame F SCRIPT            the door sequence of level L starts at frame F\n"
-      "    pelea K frame F SCRIPT             the boss fight's coconut K hits him after frame F\n"
+      "    pelea K frame F SCRIPT             the boss fight's coconut K hits him at frame F\n"
       "  The fight is played on by a pilot after the way to the boss's screen and written as\n"
       "  FILE.pelea.guion.\n",
       stderr);
@@ -101,7 +101,7 @@ bool Recorrer(const TRuta& r, const TGuion& guion, const std::string& juego,
 }
 
 // The way to the boss, `espera` frames standing still, then the pilot until he falls. True when
-// she wins: the whole game is then written to `rutaPelea` and the frames before the hits to
+// she wins: the whole game is then written to `rutaPelea` and the frames of the hits to
 // `inicios`.
 bool Pelear(const TRuta& r, const TGuion& guion, const std::string& juego, int espera,
             std::ostream& inicios, const std::string& rutaPelea) {
@@ -138,7 +138,7 @@ bool Pelear(const TRuta& r, const TGuion& guion, const std::string& juego, int e
     FrameSimulado();
     viva = Heroe->Estado != HeroeMuriendo;
     if (jefe->Vida < vida)
-      momentos << "pelea " << ++golpes << " frame " << frame - 1 << ' ' << rutaPelea << '\n';
+      momentos << "pelea " << ++golpes << " frame " << frame << ' ' << rutaPelea << '\n';
     vida = jefe->Vida;
   }
   Cerrar(frame - 1);
