@@ -42,7 +42,6 @@ std::vector<TFormaPantalla> FormasDe(const TNivelCompilado& nivel) {
     TFormaPantalla p;
     p.Fase = nivel.Fase;
     p.Pantalla = static_cast<int>(s);
-    p.Fuera = ClaseDe(nivel, 0);
     for (std::size_t i = 0; i < p.Celdas.size() && i < bytes.size(); ++i)
       p.Celdas[i] = ClaseDe(nivel, bytes[i]);
     formas.push_back(p);
@@ -52,10 +51,10 @@ std::vector<TFormaPantalla> FormasDe(const TNivelCompilado& nivel) {
 
 std::vector<int> FilasPisables(const TFormaPantalla& p) {
   std::vector<int> filas;
-  for (int fila = 1; fila <= kFilas; ++fila)
+  // Standing on row 1 she would be above the picture: the top of a roof is not a way.
+  for (int fila = 2; fila <= kFilas; ++fila)
     for (int columna = 1; columna <= kColumnas; ++columna) {
-      const TClase arriba = fila == 1 ? p.Fuera : p.En(columna, fila - 1);
-      if (Pisable(p.En(columna, fila)) && arriba == TClase::Aire) {
+      if (Pisable(p.En(columna, fila)) && p.En(columna, fila - 1) == TClase::Aire) {
         filas.push_back(fila);
         break;
       }
@@ -118,8 +117,8 @@ std::string TextoInforme(const TInformeFormas& informe) {
   char linea[256];
   t += "Shapes of levels 1-" + std::to_string(kFaseJefe) + ", " +
        std::to_string(informe.Pantallas.size()) +
-       " screens. A walkable surface is a ground or solid cell with air\nabove it; a flat "
-       "screen has a single walkable row. Agreement of two screens: Jaccard over\ntheir "
+       " screens. A walkable surface is a ground or solid cell with air\nabove it (rows 2-12); a "
+       "flat screen has a single walkable row. Agreement of two screens:\nJaccard over their "
        "(cell, kind) pairs, kinds ground, solid and deadly: cells where both have the same\n"
        "kind, over the cells where either has one, a cell of two different kinds counting "
        "twice.\n\n"

@@ -17,15 +17,13 @@ enum class TClase : std::uint8_t { Aire, Suelo, Solida, Mortal };
 struct TFormaPantalla {
   int Fase = 0, Pantalla = 0;
   std::array<TClase, kColumnas * kFilas> Celdas{};  // row by row, top row first
-  TClase Fuera = TClase::Aire;                      // around the grid, what code 0 is
   TClase En(int columna, int fila) const { return Celdas[(fila - 1) * kColumnas + columna - 1]; }
 };
 
 // The screens of a compiled level, each cell classed by the level's lists (a code in several
 // lists counts as deadly before solid before ground).
 std::vector<TFormaPantalla> FormasDe(const TNivelCompilado& nivel);
-// Rows 1..12 that hold a ground or solid cell with air above it (above row 1 lies what code 0
-// is), in order.
+// Rows 2..12 that hold a ground or solid cell with air above it, in order.
 std::vector<int> FilasPisables(const TFormaPantalla& p);
 // Jaccard over the two screens' sets of (cell, kind), kinds ground, solid and deadly: cells where
 // both have the same kind over the union, where a cell of two different kinds counts twice; in
