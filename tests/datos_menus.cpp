@@ -86,7 +86,9 @@ TJuegoMenus::TJuegoMenus() {
                                  {"validacion.png", Liso(25, 27, {30, 200, 30})},
                                  {"cursor.png", cursor},
                                  {"btnplay.png", play},
-                                 {"botones_on.png", botones}});
+                                 {"botones_on.png", botones},
+                                 {"plusmarcas.png", Hoja(432, 24, 24)},
+                                 {"panel_plusmarcas.png", Liso(236, 62, {40, 20, 60})}});
   Archivo(r + "gfcs/opciones.gfcs", {{"opciones.png", Liso(640, 480, kColorOpciones)},
                                      {"cursor.png", cursor},
                                      {"seleccion.png", Hoja(130, 234, 130)},

@@ -15,9 +15,11 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
 #include "nivel/nodosmapa.h"
+#include "nivel/plusmarcas.h"
 #include "nivel/rejilla.h"
 #include "play/fase.h"
 #include "play/sesion.h"
@@ -42,6 +44,8 @@ void IniciarJuego() {
   AmigoSiguiente = Azar(6);
   IniciarNodosMapa();
   LeerProgreso();
+  LeerPlusmarcas();
+  LeerAjustesImagen();
   IniciarLogo();
   ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
   IniciarSesion();  // also clears the title's two code flags

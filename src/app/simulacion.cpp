@@ -75,7 +75,7 @@ void FinalizarSimulacion() {
   FinalizarSDL();
   // The next run starts again without settings or progress.
   std::error_code ec;
-  for (const char* f : {"tobolino.ini", "config.dat"})
+  for (const char* f : {"tobolino.ini", "config.dat", "plusmarcas.dat"})
     std::filesystem::remove(CarpetaAjustesSimulacion() + f, ec);
 }
 

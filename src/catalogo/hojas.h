@@ -28,6 +28,10 @@ inline constexpr THoja kHojas[] = {
     {"plataformas.png", 80, 80, 80, 40},
     {"objetos.png", 40, 3240, 40, 40},  // object code n at row n; then kFilasPuertaCerrada
     {"escudo.png", 70, 68, 0, 0},
+    // The records: digits 0-9, ": . / -", then the stopwatch, strawberry, tick and crown; and
+    // their panel. In the map's archive and the play archive.
+    {"plusmarcas.png", 432, 24, 24, 24},
+    {"panel_plusmarcas.png", 236, 62, 0, 0},
     // The creatures: four animation columns by two rows.
     {"raton.png", 180, 56, 45, 28},
     {"abejorro.png", 180, 56, 45, 28},

@@ -6,6 +6,7 @@ void ForjarInterfaz(TForja& forja) {
   interfaz::ForjarOpciones(forja);
   interfaz::ForjarMapa(forja);
   interfaz::ForjarJuego(forja);
+  interfaz::ForjarPlusmarcas(forja);
   interfaz::ForjarEscenas(forja);
   interfaz::ForjarLanzador(forja);
   interfaz::ForjarIconos(forja);
