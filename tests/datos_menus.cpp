@@ -94,7 +94,8 @@ TJuegoMenus::TJuegoMenus() {
                                      {"seleccion.png", Hoja(130, 234, 130)},
                                      {"titulo_options.png", Liso(437, 62, kColorTituloIngles)},
                                      {"radiobutton.png", Liso(30, 30, {200, 30, 30})},
-                                     {"botones_on.png", botones}});
+                                     {"botones_on.png", botones},
+                                     {"ajustes_imagen.png", Hoja(216, 144, 72)}});
   const auto silencio = Silencio();
   for (const char* musica : {"msc/presentacion.dat", "msc/mapa.dat"})
     if (!fs::exists(r + musica)) Fichero(r + musica, silencio);

@@ -172,6 +172,7 @@ TEST(Plusmarcas, ADamagedFileGivesEmptyRecordsAndPlayGoesOn) {
 }
 
 TEST(Plusmarcas, TheWholeGameCountsOnlyWhenEveryLevelWasWonInOneGo) {
+  DesviarAjustes(CarpetaAjustesSimulacion());  // the wins write the file
   Plusmarcas = {};
   for (int fase = 1; fase <= kFasesPlusmarcas; ++fase) {
     EmpezarVisitaCronometrada(fase);

@@ -15,7 +15,6 @@
 #include "engine/sonido.h"
 #include "engine/sprite.h"
 #include "engine/video.h"
-#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
 #include "nivel/nodosmapa.h"
@@ -45,7 +44,6 @@ void IniciarJuego() {
   IniciarNodosMapa();
   LeerProgreso();
   LeerPlusmarcas();
-  LeerAjustesImagen();
   IniciarLogo();
   ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
   IniciarSesion();  // also clears the title's two code flags

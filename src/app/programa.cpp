@@ -11,6 +11,7 @@
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 
 void CrearDispositivos() {
@@ -68,7 +69,9 @@ int EjecutarPrograma() {
   bool iniciado = false;
   if (!Salir) {
     LeerConfiguracion();  // full screen decides the first window
+    LeerAjustesImagen();
     IniciarVideo(640, 480);
+    FijarEscalaEntera(AjustesImagen.Escalado == TEscalado::Enteros);
     // The heroine of the world map, her first frame.
     if (!Salir) PonerIconoVentana("gfcs\\mapa.gfcs", "tobolino_mapa.png", 33, 30);
   }

@@ -14,6 +14,7 @@
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/rejilla.h"
 #include "play/sesion.h"
@@ -30,6 +31,7 @@ void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   if (!RutaEjecutable.empty() && RutaEjecutable.back() != '/') RutaEjecutable += '/';
   DesviarAjustes(CarpetaAjustesSimulacion());
   LeerConfiguracion();
+  LeerAjustesImagen();
   IniciarVideoGrabado();
   CrearDispositivos();
   Raton->Simulado = true;

@@ -36,6 +36,8 @@ bool CambiarModoVideo(bool completa);
 void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho, int alto);
 
 SDL_Window* VentanaJuego();
-// Window pixels to 640 x 480 picture pixels (clamped to the picture) and back.
+// The picture in whole multiples of its size (sharp, black around it) or as large as fits.
+void FijarEscalaEntera(bool entera);
+// Window units to 640 x 480 picture pixels (clamped to the picture) and back.
 void VentanaAImagen(int wx, int wy, int& x, int& y);
 void ImagenAVentana(int x, int y, int& wx, int& wy);

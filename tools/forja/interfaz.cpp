@@ -4,6 +4,7 @@ void ForjarInterfaz(TForja& forja) {
   lienzo::ComprobarLetras();
   interfaz::ForjarPresentacion(forja);
   interfaz::ForjarOpciones(forja);
+  interfaz::ForjarAjustesImagen(forja);
   interfaz::ForjarMapa(forja);
   interfaz::ForjarJuego(forja);
   interfaz::ForjarPlusmarcas(forja);
