@@ -4,6 +4,7 @@
 #include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/archivos.h"
+#include "engine/interpolacion.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
@@ -49,17 +50,33 @@ void PasoFrame() {
   MostrarPantalla();
 }
 
+namespace {
+// The step started at TicksAnterior shows the world 20 ms on: the picture goes from the step
+// before to it as the period passes. Presenting waits for the display (vertical sync); without
+// it the loop still leaves the processor a millisecond a picture.
+void MostrarSuave() {
+  const std::uint32_t antes = Ticks();
+  const float alfa = static_cast<float>(antes - Temporizador->TicksAnterior) / kPeriodoFrame;
+  MostrarInterpolado(alfa);
+  if (Ticks() == antes) Dormir(1);
+}
+}  // namespace
+
 long BucleFrames(const std::function<bool()>& seguir) {
   long frames = 0;
   while (!Salir && (!seguir || seguir())) {
+    // Smooth motion draws at the display's rate; a headless run keeps one picture a step.
+    const bool suave = AjustesImagen.MovimientoSuave && VentanaJuego();
+    FijarInterpolacion(suave);
     Temporizador->Medir();
     if (Temporizador->FrameListo()) {
       PasoFrame();
       Temporizador->Avanzar();
       ++frames;
-    } else {
+    } else if (!suave) {
       Temporizador->Esperar();
     }
+    if (suave && !Salir) MostrarSuave();
   }
   return frames;
 }

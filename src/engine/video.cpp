@@ -12,6 +12,7 @@
 #include "engine/encuadre.h"
 #include "engine/grabadora.h"
 #include "engine/graficos.h"
+#include "engine/interpolacion.h"
 #include "engine/plataforma.h"
 
 bool Jugar = false;
@@ -233,26 +234,25 @@ void IniciarOpenGL(int ancho, int alto) {
   glLoadIdentity();
 }
 
-void BorrarPantalla() {
-  if (ventana) {
-    CalcularVista();
-    // At its own size the picture goes straight to the window: there is nothing to scale.
-    escalado = marco.Id && (vista.Ancho != kAnchoPantalla || vista.Alto != kAltoPantalla);
-    if (escalado) {
-      marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
-      glViewport(0, 0, kAnchoPantalla, kAltoPantalla);
-    } else {
-      if (marco.Id) marco.BindFramebuffer(GL_FRAMEBUFFER, 0);
-      glViewport(vista.X, superficie.AltoDibujable - vista.Y - vista.Alto, vista.Ancho, vista.Alto);
-    }
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+namespace {
+// The frame's target: off screen when it is to be scaled, else the window's picture area.
+void PrepararDestino() {
+  if (!ventana) return;
+  CalcularVista();
+  // At its own size the picture goes straight to the window: there is nothing to scale.
+  escalado = marco.Id && (vista.Ancho != kAnchoPantalla || vista.Alto != kAltoPantalla);
+  if (escalado) {
+    marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
+    glViewport(0, 0, kAnchoPantalla, kAltoPantalla);
+  } else {
+    if (marco.Id) marco.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(vista.X, superficie.AltoDibujable - vista.Y - vista.Alto, vista.Ancho, vista.Alto);
   }
-  Graficos().Borrar();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 }
 
-void MostrarPantalla() {
-  Graficos().Presentar();
+void Volcar() {
   if (!ventana) return;
   if (escalado) {
     marco.BindFramebuffer(GL_READ_FRAMEBUFFER, marco.Id);
@@ -268,6 +268,26 @@ void MostrarPantalla() {
     marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
   }
   SDL_GL_SwapWindow(ventana);
+}
+}  // namespace
+
+void BorrarPantalla() {
+  // With smooth motion the step's drawing is only kept: the target is set when it is shown.
+  if (!Interpolador()) PrepararDestino();
+  Graficos().Borrar();
+}
+
+void MostrarPantalla() {
+  Graficos().Presentar();
+  if (!Interpolador()) Volcar();
+}
+
+void MostrarInterpolado(float alfa) {
+  TInterpolador* interpolador = Interpolador();
+  if (!interpolador) return;
+  PrepararDestino();
+  interpolador->Reproducir(alfa);
+  Volcar();
 }
 
 void FinalizarSDL() {

@@ -22,7 +22,11 @@ void IniciarSDL(const std::string& titulo);
 void IniciarVideo(int ancho, int alto);
 void IniciarOpenGL(int ancho, int alto);
 void BorrarPantalla();
+// Ends the frame's drawing; with smooth motion on it is kept for MostrarInterpolado, else shown.
 void MostrarPantalla();
+// With smooth motion on: shows the last step's drawing at fraction `alfa` of the way from the
+// step before (engine/interpolacion.h).
+void MostrarInterpolado(float alfa);
 void FinalizarSDL();
 
 // Headless video: no window, the recording backend draws.
