@@ -29,7 +29,7 @@
 #include "screens/mapa.h"
 #include "screens/presentacion.h"
 
-void IniciarJuego() {
+void IniciarJuego(bool musicaDespues) {
   Heroe = new THeroe();
   FaseCargada = 1;
   Cerrando = Abriendo = false;
@@ -48,12 +48,15 @@ void IniciarJuego() {
   ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
   IniciarSesion();  // also clears the title's two code flags
   IniciarEnemigos();
-  if (Sonido) {
-    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\presentacion.dat");
-    Sonido->TocarMusica(kMusicaPrincipal);
-  }
+  if (!musicaDespues) EmpezarMusicaTitulo();
   if (Raton) Raton->Situar(320, 200);
   if (Sonido) Sonido->AplicarVolumen(Volumen);
+}
+
+void EmpezarMusicaTitulo() {
+  if (!Sonido) return;
+  Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\presentacion.dat");
+  Sonido->TocarMusica(kMusicaPrincipal);
 }
 
 void FinalizarJuego() {

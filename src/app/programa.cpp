@@ -51,14 +51,20 @@ void PasoFrame() {
 }
 
 namespace {
+std::uint32_t ultimaFoto = 0;
+
 // The step started at TicksAnterior shows the world 20 ms on: the picture goes from the step
-// before to it as the period passes. Presenting waits for the display (vertical sync); without
-// it the loop still leaves the processor a millisecond a picture.
+// before to it as the period passes. No more pictures than the display shows: vertical sync
+// waits for it, and where there is none (a virtual display) the loop sleeps instead of spinning.
 void MostrarSuave() {
-  const std::uint32_t antes = Ticks();
-  const float alfa = static_cast<float>(antes - Temporizador->TicksAnterior) / kPeriodoFrame;
+  const std::uint32_t ahora = Ticks();
+  if (ahora - ultimaFoto < 1000u / static_cast<std::uint32_t>(FrecuenciaPantalla())) {
+    Dormir(1);
+    return;
+  }
+  ultimaFoto = ahora;
+  const float alfa = static_cast<float>(ahora - Temporizador->TicksAnterior) / kPeriodoFrame;
   MostrarInterpolado(alfa);
-  if (Ticks() == antes) Dormir(1);
 }
 }  // namespace
 
@@ -89,13 +95,20 @@ int EjecutarPrograma() {
     LeerAjustesImagen();
     IniciarVideo(640, 480);
     FijarEscalaEntera(AjustesImagen.Escalado == TEscalado::Enteros);
-    // The heroine of the world map, her first frame.
-    if (!Salir) PonerIconoVentana("gfcs\\mapa.gfcs", "tobolino_mapa.png", 33, 30);
   }
   if (!Salir) {
     CrearDispositivos();
-    IniciarJuego();
+    IniciarJuego(true);
     iniciado = true;
+    // The first picture comes first, at once: the window's icon and the title music can wait
+    // for the one pass that shows it.
+    Temporizador->TicksAnterior = Ticks() - kPeriodoFrame;
+    BucleFrames([n = 0]() mutable { return n++ == 0; });
+    if (!Salir) {
+      // The heroine of the world map, her first frame.
+      PonerIconoVentana("gfcs\\mapa.gfcs", "tobolino_mapa.png", 33, 30);
+      EmpezarMusicaTitulo();
+    }
     BucleFrames();
   }
   if (iniciado) {

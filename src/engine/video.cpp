@@ -358,6 +358,14 @@ void ImagenAVentana(int x, int y, int& wx, int& wy) {
   ImagenAPunto(superficie, vista, x, y, wx, wy);
 }
 
+int FrecuenciaPantalla() {
+  SDL_DisplayMode modo;
+  const int pantalla = ventana ? std::max(0, SDL_GetWindowDisplayIndex(ventana)) : 0;
+  if (!ventana || SDL_GetCurrentDisplayMode(pantalla, &modo) != 0 || modo.refresh_rate <= 0)
+    return 60;
+  return std::clamp(modo.refresh_rate, 24, 500);
+}
+
 void FijarEscalaEntera(bool entera) {
   escalaEntera = entera;
   CalcularVista();

@@ -40,6 +40,8 @@ bool CambiarModoVideo(bool completa);
 void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho, int alto);
 
 SDL_Window* VentanaJuego();
+// Pictures a second of the display the window is on; 60 when it does not say.
+int FrecuenciaPantalla();
 // The picture in whole multiples of its size (sharp, black around it) or as large as fits.
 void FijarEscalaEntera(bool entera);
 // Window units to 640 x 480 picture pixels (clamped to the picture) and back.
