@@ -71,9 +71,12 @@ void TInterpolador::Presentar() {
 // Each triangle of the latest step takes the way from its nearest partner of the same texture in
 // the step before; those without one take their texture's most common way.
 void TInterpolador::Emparejar() {
+  // By texture, then along x: a partner lies within kSaltoMaximo of it.
   std::unordered_map<unsigned, std::vector<const TOrden*>> antes;
   for (const TOrden& o : anterior_)
     if (o.Tipo == TOrden::Triangulo) antes[o.Textura].push_back(&o);
+  const auto porX = [](const TOrden* a, const TOrden* b) { return a->V[0].X < b->V[0].X; };
+  for (auto& [textura, lista] : antes) std::stable_sort(lista.begin(), lista.end(), porX);
   std::unordered_map<unsigned, std::map<std::pair<float, float>, int>> votos;
   std::vector<TOrden*> solos;
   for (TOrden& o : ultimo_) {
@@ -83,7 +86,11 @@ void TInterpolador::Emparejar() {
     float mejor = kSaltoMaximo * kSaltoMaximo;
     const TOrden* pareja = nullptr;
     if (it != antes.end()) {
-      for (const TOrden* a : it->second) {
+      const std::vector<const TOrden*>& lista = it->second;
+      auto a0 = std::lower_bound(lista.begin(), lista.end(), o.V[0].X - kSaltoMaximo,
+                                 [](const TOrden* a, float x) { return a->V[0].X < x; });
+      for (; a0 != lista.end() && (*a0)->V[0].X <= o.V[0].X + kSaltoMaximo; ++a0) {
+        const TOrden* a = *a0;
         const float dx = o.V[0].X - a->V[0].X, dy = o.V[0].Y - a->V[0].Y;
         const float d = dx * dx + dy * dy;
         if (d <= mejor) mejor = d, pareja = a;
