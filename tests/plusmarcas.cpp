@@ -16,6 +16,7 @@
 #include "engine/sprite.h"
 #include "engine/video.h"
 #include "escenario.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
 #include "nivel/rejilla.h"
@@ -244,13 +245,19 @@ TEST(Plusmarcas, TheMapAndThePausePanelShowTheFigures) {
   FaseActual = 3;
   Plusmarcas.Fases[3] = {83460, 9, 14, true};
 
+  AjustesImagen.Cronometro = true;  // the visit's running time in the corner
   Pulsar({"return"});
+  FrameSimulado();
+  Pulsar({});  // Return in play is the pause key
   ASSERT_TRUE(hasta([] { return PantallaActual == kPantallaJuego && !Abriendo && !Cerrando; }));
+  for (int i = 0; i < 50; ++i) FrameSimulado();
+  EXPECT_EQ(TiempoVisita(), 50u * kMsPorFrame);
   Pulsar({"p"});
   FrameSimulado();
   Pulsar({});
   for (int i = 0; i < 45; ++i) FrameSimulado();
   EXPECT_TRUE(DibujadoEnUltimoFrame(PanelPlusmarca));
   foto("pausa");
+  AjustesImagen.Cronometro = false;
   FinalizarSimulacion();
 }
