@@ -115,7 +115,8 @@ void TInterpolador::Emparejar() {
   }
 }
 
-void TInterpolador::Reproducir(float alfa) {
+bool TInterpolador::Reproducir(float alfa) {
+  if (ultimo_.empty()) return false;  // no step drawn yet since smooth motion began
   const float atras = 1.0f - std::clamp(alfa, 0.0f, 1.0f);
   for (const TOrden& o : ultimo_) {
     switch (o.Tipo) {
@@ -152,6 +153,7 @@ void TInterpolador::Reproducir(float alfa) {
     }
   }
   destino_->Presentar();
+  return true;
 }
 
 TInterpolador* Interpolador() {

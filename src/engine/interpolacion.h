@@ -34,7 +34,8 @@ class TInterpolador final : public TBackendGraficos {
 
   // Draws the latest step into the real backend at fraction `alfa` (0..1) of the way from the
   // step before, then presents it there. At 1 every triangle is exactly as the step drew it.
-  void Reproducir(float alfa);
+  // False (nothing drawn) before the first step.
+  bool Reproducir(float alfa);
 
  private:
   struct TOrden {

@@ -286,8 +286,7 @@ void MostrarInterpolado(float alfa) {
   TInterpolador* interpolador = Interpolador();
   if (!interpolador) return;
   PrepararDestino();
-  interpolador->Reproducir(alfa);
-  Volcar();
+  if (interpolador->Reproducir(alfa)) Volcar();
 }
 
 void FinalizarSDL() {
