@@ -38,7 +38,8 @@ const std::vector<TArchivoEsperado> kArchivos = {
       {"seleccion.png", 130, 234},
       {"radiobutton.png", 30, 30},
       {"cursor.png", 48, 48},
-      {"botones_on.png", 264, 73}}},
+      {"botones_on.png", 264, 73},
+      {"ajustes_imagen.png", 216, 144}}},
     {"gfcs\\mapa.gfcs",
      {{"mapa_en.png", 640, 480},
       {"mapa_es.png", 640, 480},
@@ -46,7 +47,9 @@ const std::vector<TArchivoEsperado> kArchivos = {
       {"validacion.png", 25, 27},
       {"cursor.png", 48, 48},
       {"btnplay.png", 245, 74},
-      {"botones_on.png", 264, 73}}},
+      {"botones_on.png", 264, 73},
+      {"plusmarcas.png", 432, 24},
+      {"panel_plusmarcas.png", 236, 62}}},
     {"gfcs\\gameover.gfcs", {{"gameover.png", 640, 480}}},
     {"gfcs\\intro.gfcs", {{"idea_grumbolt.png", 170, 111}}},
     {"gfcs\\final.gfcs", {{"finales.png", 550, 316}}},
@@ -55,7 +58,9 @@ const std::vector<TArchivoEsperado> kArchivos = {
       {"numeros.png", 352, 43},
       {"simbolos.png", 81, 207},
       {"ayuda.png", 92, 140},
-      {"estrella.png", 20, 16}}},
+      {"estrella.png", 20, 16},
+      {"plusmarcas.png", 432, 24},
+      {"panel_plusmarcas.png", 236, 62}}},
 };
 
 // A decoded picture as RGBA bytes.

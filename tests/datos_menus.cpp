@@ -86,7 +86,9 @@ TJuegoMenus::TJuegoMenus() {
                                  {"validacion.png", Liso(25, 27, {30, 200, 30})},
                                  {"cursor.png", cursor},
                                  {"btnplay.png", play},
-                                 {"botones_on.png", botones}});
+                                 {"botones_on.png", botones},
+                                 {"plusmarcas.png", Hoja(432, 24, 24)},
+                                 {"panel_plusmarcas.png", Liso(236, 62, {40, 20, 60})}});
   Archivo(r + "gfcs/opciones.gfcs", {{"opciones.png", Liso(640, 480, kColorOpciones)},
                                      {"cursor.png", cursor},
                                      {"seleccion.png", Hoja(130, 234, 130)},
@@ -94,7 +96,8 @@ TJuegoMenus::TJuegoMenus() {
                                      {"radiobutton.png", Liso(30, 30, {200, 30, 30})},
                                      {"botones_on.png", botones},
                                      {"controles.png", Liso(640, 480, {40, 160, 40})},
-                                     {"controles_i.png", Liso(640, 480, {40, 40, 160})}});
+                                     {"controles_i.png", Liso(640, 480, {40, 40, 160})},
+                                     {"ajustes_imagen.png", Hoja(216, 144, 72)}});
   const auto silencio = Silencio();
   for (const char* musica : {"msc/presentacion.dat", "msc/mapa.dat"})
     if (!fs::exists(r + musica)) Fichero(r + musica, silencio);

@@ -70,6 +70,14 @@ void Celda(int s, int c, int r, char ch) {
 }
 }  // namespace
 
+std::vector<std::string> escenario::Pantalla(const std::string& fila10) {
+  std::vector<std::string> filas(9, kVacia);
+  filas.push_back(fila10);
+  filas.push_back(kSuelo);
+  filas.push_back(kSuelo);
+  return filas;
+}
+
 TEscenario::TEscenario(const std::vector<std::vector<std::string>>& pantallas,
                        const std::vector<TObjeto>& objetos) {
   IniciarSimulacion(CarpetaJuegoPruebas());

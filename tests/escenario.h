@@ -11,6 +11,13 @@
 // 'c' coconut, '6' help cage, '|' turn marker. Anything else is empty. Raw object codes (enemies)
 // go in as a list; the enemies of every screen are created as a level load creates them, with
 // blank species pictures of the real sizes.
+namespace escenario {
+inline const std::string kVacia = "................";
+inline const std::string kSuelo = "################";
+// A screen of empty rows over two rows of ground, with `fila10` just above the ground.
+std::vector<std::string> Pantalla(const std::string& fila10);
+}  // namespace escenario
+
 struct TObjeto {
   int Pantalla, Columna, Fila, Codigo;
 };

@@ -1,4 +1,5 @@
 #include "nivel/mundos.h"
+#include "nivel/rotulos.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -91,9 +92,10 @@ class GraficosMundo : public ::testing::Test {
     fs::create_directories(carpeta_ / "gfcs");
     ArchivoMundo(1);
     ArchivoMundo(6);
-    Archivo("gfcs/juego.gfcs", {"tobolino.png", "tobolinoes_mini.png", "pausa.png", "numeros.png",
-                                "simbolos.png", "humo.png", "estrella.png", "llave.png",
-                                "ayuda.png", "plataformas.png", "objetos.png", "escudo.png"});
+    Archivo("gfcs/juego.gfcs",
+            {"tobolino.png", "tobolinoes_mini.png", "pausa.png", "numeros.png", "simbolos.png",
+             "humo.png", "estrella.png", "llave.png", "ayuda.png", "plataformas.png", "objetos.png",
+             "escudo.png", "plusmarcas.png", "panel_plusmarcas.png"});
     RutaEjecutable = carpeta_.string() + "/";
     MensajesSinVentana(true);
     BorrarMensajesMostrados();
@@ -192,10 +194,13 @@ TEST_F(GraficosMundo, PlayPicturesLoadInTheirShapesAndFreeTogether) {
   EsperarForma(SpritePlataformas, "Plataformas", true, 80, 40, 1, 80, 80);
   EsperarForma(SpriteObjetos, "Objetos", true, 40, 40, 14, 40, 240);
   EsperarForma(SpriteEscudo, "Escudo", false, 0, 0, 1, 70, 68);
+  EsperarForma(LetrasPlusmarca, "Plusmarcas", true, 24, 24, 1, 432, 24);
+  EsperarForma(PanelPlusmarca, "PanelPlusmarcas", false, 0, 0, 1, 236, 62);
   LiberarGraficosJuego();
-  for (const TSprite* s : {SpriteHeroina(), SpriteTobolinoesMini, SpritePausa, SpriteNumeros,
-                           SpriteSimbolos, SpriteHumo, SpriteEstrella, SpriteLlave, SpriteAyuda,
-                           SpritePlataformas, SpriteObjetos, SpriteEscudo})
+  for (const TSprite* s :
+       {SpriteHeroina(), SpriteTobolinoesMini, SpritePausa, SpriteNumeros, SpriteSimbolos,
+        SpriteHumo, SpriteEstrella, SpriteLlave, SpriteAyuda, SpritePlataformas, SpriteObjetos,
+        SpriteEscudo, LetrasPlusmarca, PanelPlusmarca})
     EXPECT_EQ(s, nullptr);
 }
 

@@ -16,16 +16,8 @@
 #include "play/fase.h"
 
 namespace {
-const std::string kVacia = "................";
-const std::string kSuelo = "################";
-
-std::vector<std::string> Pantalla(const std::string& fila10) {
-  std::vector<std::string> filas(9, kVacia);
-  filas.push_back(fila10);
-  filas.push_back(kSuelo);
-  filas.push_back(kSuelo);
-  return filas;
-}
+using escenario::kVacia;
+using escenario::Pantalla;
 }  // namespace
 
 TEST(Sesion, PickupsOfEveryCode) {

@@ -84,6 +84,9 @@ std::optional<TGuion> LeerGuion(const std::string& texto, std::string& error) {
       if (p.size() != 2 || (p[1] != "E" && p[1] != "I"))
         return fallo("expected 'idioma E' or 'idioma I'");
       g.Idioma = p[1];
+    } else if (p[0] == "pantalla") {
+      if (p.size() != 2 || !LeerEntero(p[1], g.Pantalla) || g.Pantalla < 1 || g.Pantalla > 1000)
+        return fallo("expected 'pantalla HZ' with HZ in 1..1000");
     } else if (p[0] == "shot") {
       TCaptura c;
       if (p.size() < 2 || p.size() > 3 || !LeerEntero(p[1], c.Frame) || c.Frame < 1)

@@ -10,6 +10,8 @@
 //   destino N                before frame 1, close the curtain towards transition N as the screen
 //                            that asks for it does: 8 game over, 11 the ending, 14 its second part
 //   idioma E|I               the language for the run, as if chosen on the options screen
+//   pantalla HZ              a display of HZ pictures a second (default 50, one a step); other
+//                            rates draw with smooth motion, and a shot is the step's last picture
 // Names: up down left right space return ctrl alt shift escape tab a s z x p f1..f12 0..9
 //        (keypad digits share the main row's), joy-up joy-down joy-left joy-right joy0..joy9,
 //        mouse=X,Y (the pointer, kept until moved again), click (left button), rclick.
@@ -34,6 +36,7 @@ struct TGuion {
   int Fase = 0;        // 0: the game starts as usual
   int Destino = 0;     // 0: none; else 8, 11 or 14
   std::string Idioma;  // "": the settings' language
+  int Pantalla = 50;   // display rate, pictures a second
   std::vector<TCaptura> Capturas;
   // Held names and mouse positions per frame range.
   struct TTramo {

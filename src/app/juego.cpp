@@ -18,6 +18,7 @@
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
 #include "nivel/nodosmapa.h"
+#include "nivel/plusmarcas.h"
 #include "nivel/preferencias.h"
 #include "nivel/rejilla.h"
 #include "play/fase.h"
@@ -29,7 +30,7 @@
 #include "screens/mapa.h"
 #include "screens/presentacion.h"
 
-void IniciarJuego() {
+void IniciarJuego(bool musicaDespues) {
   Heroe = new THeroe();
   FaseCargada = 1;
   Cerrando = Abriendo = false;
@@ -43,16 +44,20 @@ void IniciarJuego() {
   AmigoSiguiente = Azar(6);
   IniciarNodosMapa();
   LeerProgreso();
+  LeerPlusmarcas();
   IniciarLogo();
   ZoomIzquierdo = ZoomDerecho = ZoomJugar = kZoomMinimo;
   IniciarSesion();  // also clears the title's two code flags
   IniciarEnemigos();
-  if (Sonido) {
-    Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\presentacion.dat");
-    Sonido->TocarMusica(kMusicaPrincipal);
-  }
+  if (!musicaDespues) EmpezarMusicaTitulo();
   if (Raton) Raton->Situar(320, 200);
   if (Sonido) Sonido->AplicarVolumenes(Volumen, Preferencias.VolumenSonidos);
+}
+
+void EmpezarMusicaTitulo() {
+  if (!Sonido) return;
+  Sonido->CargarMusica(kMusicaPrincipal, RutaEjecutable + "msc\\presentacion.dat");
+  Sonido->TocarMusica(kMusicaPrincipal);
 }
 
 void FinalizarJuego() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/opciones_imagen.h"
 #include "app/pantallas.h"
 #include "catalogo/destinos.h"
 #include "catalogo/numeros.h"
@@ -13,6 +14,7 @@
 #include "engine/sprite.h"
 #include "engine/teclado.h"
 #include "engine/video.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/preferencias.h"
 #include "screens/botones.h"
@@ -54,6 +56,7 @@ void Volver() {
   TicksClick = Ticks();
   GuardarConfiguracion();
   GuardarPreferencias();
+  GuardarAjustesImagen();
   SonidoClick();
   Destino = kDestinoTituloDesdeOpciones;
   CerrarTelon(false);
@@ -66,6 +69,7 @@ bool Clicks() {
     Volver();
     return false;
   }
+  if (ClickOpcionesImagen(Raton->X, Raton->Y, Raton->BotonIzquierdo)) return false;
   if (!Raton->BotonIzquierdo || !EsperaClickCumplida(kEsperaClick)) return false;
   const int x = Raton->X, y = Raton->Y;
   if (kBarraVolumen.Contiene(x, y)) {
@@ -167,6 +171,7 @@ void CargarOpciones() {
   RadioButton->LiberarImagen();
   BotonVolver->AgregarTextura(176, 0, 128, 128, 0, 0, 88, 73);
   BotonVolver->LiberarImagen();
+  CargarOpcionesImagen(*archivo);
   PrepararCursor();
 }
 
@@ -178,6 +183,7 @@ void LiberarOpciones() {
   Liberar(TituloIngles);
   Liberar(RadioButton);
   Liberar(BotonVolver);
+  LiberarOpcionesImagen();
 }
 
 void DibujarOpciones() {
@@ -208,6 +214,7 @@ void DibujarOpciones() {
   Seleccion->X = Idioma != "E" ? 145 : 370;
   Seleccion->Y = 350;
   Seleccion->Dibujar();
+  DibujarOpcionesImagen();
   DibujarBotonVolver();
   DibujarCursor();
 }

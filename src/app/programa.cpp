@@ -5,6 +5,7 @@
 #include "app/opciones.h"
 #include "app/pantallas.h"
 #include "engine/archivos.h"
+#include "engine/interpolacion.h"
 #include "engine/joystick.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
@@ -12,6 +13,7 @@
 #include "engine/teclado.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 
 void CrearDispositivos() {
@@ -51,17 +53,39 @@ void PasoFrame() {
   MostrarPantalla();
 }
 
+namespace {
+std::uint32_t ultimaFoto = 0;
+
+// The step started at TicksAnterior shows the world 20 ms on: the picture goes from the step
+// before to it as the period passes. No more pictures than the display shows: vertical sync
+// waits for it, and where there is none (a virtual display) the loop sleeps instead of spinning.
+void MostrarSuave() {
+  const std::uint32_t ahora = Ticks();
+  if (ahora - ultimaFoto < 1000u / static_cast<std::uint32_t>(FrecuenciaPantalla())) {
+    Dormir(1);
+    return;
+  }
+  ultimaFoto = ahora;
+  const float alfa = static_cast<float>(ahora - Temporizador->TicksAnterior) / kPeriodoFrame;
+  MostrarInterpolado(alfa);
+}
+}  // namespace
+
 long BucleFrames(const std::function<bool()>& seguir) {
   long frames = 0;
   while (!Salir && (!seguir || seguir())) {
+    // Smooth motion draws at the display's rate; a headless run keeps one picture a step.
+    const bool suave = AjustesImagen.MovimientoSuave && VentanaJuego();
+    FijarInterpolacion(suave);
     Temporizador->Medir();
     if (Temporizador->FrameListo()) {
       PasoFrame();
       Temporizador->Avanzar();
       ++frames;
-    } else {
+    } else if (!suave) {
       Temporizador->Esperar();
     }
+    if (suave && !Salir) MostrarSuave();
   }
   return frames;
 }
@@ -71,14 +95,23 @@ int EjecutarPrograma() {
   bool iniciado = false;
   if (!Salir) {
     LeerConfiguracion();  // full screen decides the first window
+    LeerAjustesImagen();
     IniciarVideo(640, 480);
-    // The heroine of the world map, her first frame.
-    if (!Salir) PonerIconoVentana("gfcs\\mapa.gfcs", "tobolino_mapa.png", 33, 30);
+    FijarEscalaEntera(AjustesImagen.Escalado == TEscalado::Enteros);
   }
   if (!Salir) {
     CrearDispositivos();
-    IniciarJuego();
+    IniciarJuego(true);
     iniciado = true;
+    // The first picture comes first, at once: the window's icon and the title music can wait
+    // for the one pass that shows it.
+    Temporizador->TicksAnterior = Ticks() - kPeriodoFrame;
+    BucleFrames([n = 0]() mutable { return n++ == 0; });
+    if (!Salir) {
+      // The heroine of the world map, her first frame.
+      PonerIconoVentana("gfcs\\mapa.gfcs", "tobolino_mapa.png", 33, 30);
+      EmpezarMusicaTitulo();
+    }
     BucleFrames();
   }
   if (iniciado) {

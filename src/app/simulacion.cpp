@@ -10,26 +10,35 @@
 #include "app/juego.h"
 #include "app/pantallas.h"
 #include "app/programa.h"
+#include "engine/interpolacion.h"
 #include "engine/plataforma.h"
 #include "engine/raton.h"
 #include "engine/temporizador.h"
 #include "engine/video.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/rejilla.h"
 #include "play/sesion.h"
 #include "screens/amigos.h"
 #include "screens/botones.h"
 
+namespace {
+// Steps run and pictures shown since the simulation started, for the display's schedule.
+long pasosPantalla = 0, fotosPantalla = 0;
+}  // namespace
+
 void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   MensajesSinVentana(true);
   UsarRelojVirtual(inicio);
+  pasosPantalla = fotosPantalla = 0;
   Salir = false;
   RutaEjecutable = rutaJuego;
   if (!RutaEjecutable.empty() && RutaEjecutable.back() != '/') RutaEjecutable += '/';
   DesviarAjustes(CarpetaAjustesSimulacion());
   LeerConfiguracion();
+  LeerAjustesImagen();
   IniciarVideoGrabado();
   CrearDispositivos();
   Raton->Simulado = true;
@@ -62,6 +71,21 @@ void FrameSimulado() {
   Temporizador->Avanzar();
 }
 
+void FrameSimuladoAPantalla(int hz, const std::function<void()>& alPresentar) {
+  FijarInterpolacion(true);
+  FrameSimulado();
+  const long k = ++pasosPantalla;
+  // The step began at 20 (k - 1) ms and shows the world at 20 k ms: picture j, at 1000 j / hz
+  // ms, belongs to it when it falls in between.
+  while ((fotosPantalla + 1) * 1000 <= 20 * k * static_cast<long>(hz)) {
+    const long j = ++fotosPantalla;
+    const float alfa =
+        static_cast<float>(j * 1000 - 20 * (k - 1) * hz) / static_cast<float>(20 * hz);
+    MostrarInterpolado(alfa);
+    if (alPresentar) alPresentar();
+  }
+}
+
 int FramesSimulados(int n) {
   int i = 0;
   for (; i < n && !Salir; ++i) FrameSimulado();
@@ -69,13 +93,14 @@ int FramesSimulados(int n) {
 }
 
 void FinalizarSimulacion() {
+  FijarInterpolacion(false);
   LiberarGraficos();
   FinalizarJuego();
   LiberarDispositivos();
   FinalizarSDL();
   // The next run starts again without settings or progress.
   std::error_code ec;
-  for (const char* f : {"tobolino.ini", "config.dat"})
+  for (const char* f : {"tobolino.ini", "config.dat", "plusmarcas.dat"})
     std::filesystem::remove(CarpetaAjustesSimulacion() + f, ec);
 }
 

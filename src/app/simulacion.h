@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct TEntradaFrame;
@@ -11,6 +12,10 @@ struct TEntradaFrame;
 void IniciarSimulacion(const std::string& rutaJuego, std::uint32_t inicio = 1000);
 // Runs one 20 ms frame of the real frame loop.
 void FrameSimulado();
+// Runs one frame on a display of `hz` pictures a second: the step, then every picture the display
+// shows until the next step is due, each drawn at its fraction of the step (smooth motion);
+// `alPresentar` runs after each. At 50 Hz that is the step's own picture.
+void FrameSimuladoAPantalla(int hz, const std::function<void()>& alPresentar = {});
 // Runs frames until `n` frames have run or Salir is set; returns the frames run.
 int FramesSimulados(int n);
 // Frees everything as the program body's shutdown does.

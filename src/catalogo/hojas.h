@@ -28,6 +28,12 @@ inline constexpr THoja kHojas[] = {
     {"plataformas.png", 80, 80, 80, 40},
     {"objetos.png", 40, 3240, 40, 40},  // object code n at row n; then kFilasPuertaCerrada
     {"escudo.png", 70, 68, 0, 0},
+    // The records: digits 0-9, ": . / -", then the stopwatch, strawberry, tick and crown; and
+    // their panel. In the map's archive and the play archive.
+    {"plusmarcas.png", 432, 24, 24, 24},
+    {"panel_plusmarcas.png", 236, 62, 0, 0},
+    // The options screen's picture settings: scaling, smooth motion, timer; off then on.
+    {"ajustes_imagen.png", 216, 144, 72, 72},
     // The creatures: four animation columns by two rows.
     {"raton.png", 180, 56, 45, 28},
     {"abejorro.png", 180, 56, 45, 28},

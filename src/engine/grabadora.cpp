@@ -1,5 +1,7 @@
 #include "engine/grabadora.h"
 
+#include "engine/interpolacion.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -162,7 +164,10 @@ TImagenRGBA TGrabadora::Pintar() const {
 }
 
 TGrabadora* Grabadora() {
-  return HayGraficos() ? dynamic_cast<TGrabadora*>(&Graficos()) : nullptr;
+  if (!HayGraficos()) return nullptr;
+  // Under smooth motion the recorder is what the interpolator draws into.
+  if (TInterpolador* i = Interpolador()) return dynamic_cast<TGrabadora*>(&i->Destino());
+  return dynamic_cast<TGrabadora*>(&Graficos());
 }
 
 bool GuardarPNG(const TImagenRGBA& imagen, const std::string& ruta) {

@@ -86,6 +86,10 @@ void FijarGraficos(std::unique_ptr<TBackendGraficos> backend) {
   actual = std::move(backend);
 }
 
+std::unique_ptr<TBackendGraficos> QuitarGraficos() {
+  return std::move(actual);
+}
+
 bool HayGraficos() {
   return actual != nullptr;
 }

@@ -43,6 +43,8 @@ TBackendGraficos& Graficos();
 // Replaces the backend (the previous one is destroyed with its textures).
 void FijarGraficos(std::unique_ptr<TBackendGraficos> backend);
 bool HayGraficos();
+// Takes the backend out (none is left), to put it back wrapped.
+std::unique_ptr<TBackendGraficos> QuitarGraficos();
 
 // The OpenGL backend; needs a current GL context.
 std::unique_ptr<TBackendGraficos> CrearGraficosOpenGL();

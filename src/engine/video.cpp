@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "engine/archivos.h"
+#include "engine/encuadre.h"
 #include "engine/grabadora.h"
 #include "engine/graficos.h"
+#include "engine/interpolacion.h"
 #include "engine/plataforma.h"
 
 bool Jugar = false;
@@ -23,9 +25,10 @@ namespace {
 std::string tituloVentana = "Tobolino";
 SDL_Window* ventana = nullptr;
 SDL_GLContext contexto = nullptr;
-// The picture's place inside the window, in window pixels from the top-left.
-int vistaX = 0, vistaY = 0, vistaAncho = kAnchoPantalla, vistaAlto = kAltoPantalla;
-int anchoVentana = kAnchoPantalla, altoVentana = kAltoPantalla;
+// The picture's place inside the window's drawable area, in pixels from the top-left.
+TEncuadre vista;
+TSuperficie superficie;
+bool escalaEntera = false;
 bool escalado = false;  // this frame is drawn off screen, to be scaled when shown
 
 // The frame is drawn at 640 x 480 into an off-screen target and put on the window in one scaled
@@ -98,37 +101,41 @@ bool VentanaX(Display*& pantalla, Window& x) {
   return true;
 }
 
-// The size the window really has. SDL reports the size it asked for, which a missing or slow
-// window manager may not have granted.
-void TamanoVentana(int& w, int& h) {
-  SDL_GL_GetDrawableSize(ventana, &w, &h);
+// The sizes the window really has. SDL reports the size it asked for, which a missing or slow
+// window manager may not have granted; X11 knows better, and has no scaling of its own.
+void TamanoVentana(TSuperficie& t) {
+  SDL_GetWindowSize(ventana, &t.AnchoVentana, &t.AltoVentana);
+  SDL_GL_GetDrawableSize(ventana, &t.AnchoDibujable, &t.AltoDibujable);
   Display* pantalla = nullptr;
   Window x = 0, raiz = 0;
   int px = 0, py = 0;
   unsigned ancho = 0, alto = 0, borde = 0, bits = 0;
   if (VentanaX(pantalla, x) &&
       XGetGeometry(pantalla, x, &raiz, &px, &py, &ancho, &alto, &borde, &bits)) {
-    w = static_cast<int>(ancho);
-    h = static_cast<int>(alto);
+    t.AnchoVentana = t.AnchoDibujable = static_cast<int>(ancho);
+    t.AltoVentana = t.AltoDibujable = static_cast<int>(alto);
   }
 }
 
-// Largest centred 4:3 area of the window: black bars around it when the shapes differ.
 void CalcularVista() {
-  int w = kAnchoPantalla, h = kAltoPantalla;
-  if (ventana) TamanoVentana(w, h);
-  if (w <= 0 || h <= 0) w = kAnchoPantalla, h = kAltoPantalla;
-  anchoVentana = w;
-  altoVentana = h;
-  if (static_cast<long>(w) * kAltoPantalla > static_cast<long>(h) * kAnchoPantalla) {
-    vistaAlto = h;
-    vistaAncho = h * kAnchoPantalla / kAltoPantalla;
-  } else {
-    vistaAncho = w;
-    vistaAlto = w * kAltoPantalla / kAnchoPantalla;
+  TSuperficie t;
+  if (ventana) TamanoVentana(t);
+  if (t.AnchoDibujable <= 0 || t.AltoDibujable <= 0 || t.AnchoVentana <= 0 || t.AltoVentana <= 0)
+    t = TSuperficie{};
+  superficie = t;
+  vista = CalcularEncuadre(t.AnchoDibujable, t.AltoDibujable, escalaEntera);
+}
+
+// The display under the pointer: the launcher was there, so the game opens there too.
+int PantallaDelPuntero() {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  const SDL_Point p{x, y};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) == 0 && SDL_PointInRect(&p, &r)) return i;
   }
-  vistaX = (w - vistaAncho) / 2;
-  vistaY = (h - vistaAlto) / 2;
+  return 0;
 }
 
 // Full screen is asked of the window manager; without one that follows the desktop conventions
@@ -159,10 +166,10 @@ void CubrirPantalla() {
 bool CrearVentana(int ancho, int alto, int bitsProfundidad) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bitsProfundidad);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  Uint32 banderas = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  Uint32 banderas = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (PantallaCompleta) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  ventana = SDL_CreateWindow(tituloVentana.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             ancho, alto, banderas);
+  const int centro = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(PantallaDelPuntero()));
+  ventana = SDL_CreateWindow(tituloVentana.c_str(), centro, centro, ancho, alto, banderas);
   if (!ventana) return false;
   contexto = SDL_GL_CreateContext(ventana);
   if (!contexto) {
@@ -227,40 +234,59 @@ void IniciarOpenGL(int ancho, int alto) {
   glLoadIdentity();
 }
 
-void BorrarPantalla() {
-  if (ventana) {
-    CalcularVista();
-    // At its own size the picture goes straight to the window: there is nothing to scale.
-    escalado = marco.Id && (vistaAncho != kAnchoPantalla || vistaAlto != kAltoPantalla);
-    if (escalado) {
-      marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
-      glViewport(0, 0, kAnchoPantalla, kAltoPantalla);
-    } else {
-      if (marco.Id) marco.BindFramebuffer(GL_FRAMEBUFFER, 0);
-      glViewport(vistaX, altoVentana - vistaY - vistaAlto, vistaAncho, vistaAlto);
-    }
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+namespace {
+// The frame's target: off screen when it is to be scaled, else the window's picture area.
+void PrepararDestino() {
+  if (!ventana) return;
+  CalcularVista();
+  // At its own size the picture goes straight to the window: there is nothing to scale.
+  escalado = marco.Id && (vista.Ancho != kAnchoPantalla || vista.Alto != kAltoPantalla);
+  if (escalado) {
+    marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
+    glViewport(0, 0, kAnchoPantalla, kAltoPantalla);
+  } else {
+    if (marco.Id) marco.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(vista.X, superficie.AltoDibujable - vista.Y - vista.Alto, vista.Ancho, vista.Alto);
   }
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void Volcar() {
+  if (!ventana) return;
+  if (escalado) {
+    marco.BindFramebuffer(GL_READ_FRAMEBUFFER, marco.Id);
+    marco.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int anchoD = superficie.AnchoDibujable, altoD = superficie.AltoDibujable;
+    glViewport(0, 0, anchoD, altoD);
+    if (vista.Ancho != anchoD || vista.Alto != altoD) glClear(GL_COLOR_BUFFER_BIT);
+    // Whole multiples keep every pixel square and sharp; other sizes are smoothed evenly.
+    const bool entero = vista.Ancho % kAnchoPantalla == 0 && vista.Alto % kAltoPantalla == 0;
+    const int y0 = altoD - vista.Y - vista.Alto;
+    marco.BlitFramebuffer(0, 0, kAnchoPantalla, kAltoPantalla, vista.X, y0, vista.X + vista.Ancho,
+                          y0 + vista.Alto, GL_COLOR_BUFFER_BIT, entero ? GL_NEAREST : GL_LINEAR);
+    marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
+  }
+  SDL_GL_SwapWindow(ventana);
+}
+}  // namespace
+
+void BorrarPantalla() {
+  // With smooth motion the step's drawing is only kept: the target is set when it is shown.
+  if (!Interpolador()) PrepararDestino();
   Graficos().Borrar();
 }
 
 void MostrarPantalla() {
   Graficos().Presentar();
-  if (!ventana) return;
-  if (escalado) {
-    marco.BindFramebuffer(GL_READ_FRAMEBUFFER, marco.Id);
-    marco.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, anchoVentana, altoVentana);
-    if (vistaAncho != anchoVentana || vistaAlto != altoVentana) glClear(GL_COLOR_BUFFER_BIT);
-    // Whole multiples keep every pixel square and sharp; other sizes are smoothed evenly.
-    const bool entero = vistaAncho % kAnchoPantalla == 0 && vistaAlto % kAltoPantalla == 0;
-    const int y0 = altoVentana - vistaY - vistaAlto;
-    marco.BlitFramebuffer(0, 0, kAnchoPantalla, kAltoPantalla, vistaX, y0, vistaX + vistaAncho,
-                          y0 + vistaAlto, GL_COLOR_BUFFER_BIT, entero ? GL_NEAREST : GL_LINEAR);
-    marco.BindFramebuffer(GL_FRAMEBUFFER, marco.Id);
-  }
-  SDL_GL_SwapWindow(ventana);
+  if (!Interpolador()) Volcar();
+}
+
+void MostrarInterpolado(float alfa) {
+  TInterpolador* interpolador = Interpolador();
+  if (!interpolador) return;
+  PrepararDestino();
+  if (interpolador->Reproducir(alfa)) Volcar();
 }
 
 void FinalizarSDL() {
@@ -289,8 +315,11 @@ bool CambiarModoVideo(bool completa) {
   if (completa) {
     CubrirPantalla();
   } else {
+    // Back to a window on the display it was full screen on, not on the first one.
+    const int centro = static_cast<int>(
+        SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(0, SDL_GetWindowDisplayIndex(ventana))));
     SDL_SetWindowSize(ventana, kAnchoPantalla, kAltoPantalla);
-    SDL_SetWindowPosition(ventana, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowPosition(ventana, centro, centro);
   }
   PantallaCompleta = completa;
   IniciarOpenGL(kAnchoPantalla, kAltoPantalla);
@@ -321,12 +350,22 @@ SDL_Window* VentanaJuego() {
 }
 
 void VentanaAImagen(int wx, int wy, int& x, int& y) {
-  x = std::clamp((wx - vistaX) * kAnchoPantalla / std::max(1, vistaAncho), 0, kAnchoPantalla - 1);
-  y = std::clamp((wy - vistaY) * kAltoPantalla / std::max(1, vistaAlto), 0, kAltoPantalla - 1);
+  PuntoAImagen(superficie, vista, wx, wy, x, y);
 }
 
 void ImagenAVentana(int x, int y, int& wx, int& wy) {
-  // The middle of the picture pixel, so that mapping back gives the same pixel at any scale.
-  wx = vistaX + (2 * x + 1) * vistaAncho / (2 * kAnchoPantalla);
-  wy = vistaY + (2 * y + 1) * vistaAlto / (2 * kAltoPantalla);
+  ImagenAPunto(superficie, vista, x, y, wx, wy);
+}
+
+int FrecuenciaPantalla() {
+  SDL_DisplayMode modo;
+  const int pantalla = ventana ? std::max(0, SDL_GetWindowDisplayIndex(ventana)) : 0;
+  if (!ventana || SDL_GetCurrentDisplayMode(pantalla, &modo) != 0 || modo.refresh_rate <= 0)
+    return 60;
+  return std::clamp(modo.refresh_rate, 24, 500);
+}
+
+void FijarEscalaEntera(bool entera) {
+  escalaEntera = entera;
+  CalcularVista();
 }

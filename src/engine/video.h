@@ -22,7 +22,11 @@ void IniciarSDL(const std::string& titulo);
 void IniciarVideo(int ancho, int alto);
 void IniciarOpenGL(int ancho, int alto);
 void BorrarPantalla();
+// Ends the frame's drawing; with smooth motion on it is kept for MostrarInterpolado, else shown.
 void MostrarPantalla();
+// With smooth motion on: shows the last step's drawing at fraction `alfa` of the way from the
+// step before (engine/interpolacion.h).
+void MostrarInterpolado(float alfa);
 void FinalizarSDL();
 
 // Headless video: no window, the recording backend draws.
@@ -36,6 +40,10 @@ bool CambiarModoVideo(bool completa);
 void PonerIconoVentana(const std::string& archivo, const std::string& miembro, int ancho, int alto);
 
 SDL_Window* VentanaJuego();
-// Window pixels to 640 x 480 picture pixels (clamped to the picture) and back.
+// Pictures a second of the display the window is on; 60 when it does not say.
+int FrecuenciaPantalla();
+// The picture in whole multiples of its size (sharp, black around it) or as large as fits.
+void FijarEscalaEntera(bool entera);
+// Window units to 640 x 480 picture pixels (clamped to the picture) and back.
 void VentanaAImagen(int wx, int wy, int& x, int& y);
 void ImagenAVentana(int x, int y, int& wx, int& wy);

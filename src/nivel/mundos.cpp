@@ -11,6 +11,7 @@
 #include "engine/video.h"
 #include "nivel/configuracion.h"
 #include "nivel/rejilla.h"
+#include "nivel/rotulos.h"
 
 TSprite *SpriteFondo, *SpritePiezas;
 TSprite* SpriteEspecie[kNumEspecies];
@@ -90,6 +91,10 @@ const TGraficoJuego kGraficosJuego[] = {
     {"Objetos", "objetos.png", &SpriteObjetos, 14, {}},
     {"Escudo", "escudo.png", &SpriteEscudo, 0,
      {{0, 0, 128, 128, 0, 0, 70, 68}}},
+    {"Plusmarcas", "plusmarcas.png", &LetrasPlusmarca, 0,
+     {{0, 0, 512, 32, 0, 0, 432, 24}}},
+    {"PanelPlusmarcas", "panel_plusmarcas.png", &PanelPlusmarca, 0,
+     {{0, 0, 256, 64, 0, 0, 236, 62}}},
 };
 // clang-format on
 

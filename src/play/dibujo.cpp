@@ -12,8 +12,11 @@
 #include "engine/plataforma.h"
 #include "engine/sonido.h"
 #include "engine/sprite.h"
+#include "nivel/ajustes_imagen.h"
 #include "nivel/configuracion.h"
 #include "nivel/mundos.h"
+#include "nivel/plusmarcas.h"
+#include "nivel/rotulos.h"
 #include "play/fase.h"
 #include "play/sesion.h"
 
@@ -97,6 +100,8 @@ void DibujarJuego() {
     SpriteTobolinoesMini->Y = Redondear(SpriteTobolinoesMini->YReal);
     if (SpriteTobolinoesMini->Visible) SpriteTobolinoesMini->Dibujar();
   }
+  if (AjustesImagen.Cronometro && FaseCargada >= 1 && FaseCargada <= kFasesPlusmarcas)
+    DibujarRotulo(8, 6, kSignoReloj + TextoTiempo(TiempoVisita()));
   if (EnPausa) DibujarPausa();
 }
 
@@ -195,6 +200,7 @@ void DibujarPausa() {
     SpriteNumeros->FrameX = 10;
     for (const int dy : {50, 121, 197}) DibujarEn(SpriteNumeros, 168 + 134, y + dy);
   }
+  DibujarPanelPlusmarca(320 - AnchoPanelPlusmarca() / 2, y + 296, FaseCargada, false);
   if (SaliendoDePausa) {
     if (pausa->Y < 490) {
       pausa->Y += VelocidadPausa;

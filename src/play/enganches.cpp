@@ -3,6 +3,8 @@
 #include "actors/enemigos.h"
 #include "actors/heroe.h"
 #include "actors/plataformas.h"
+#include "nivel/plusmarcas.h"
+#include "nivel/rejilla.h"
 #include "play/dibujo.h"
 #include "play/sesion.h"
 
@@ -10,6 +12,7 @@ namespace {
 void EmpezarVisita() {
   PantallaHeroina = 1;
   Camara = 0;
+  EmpezarVisitaCronometrada(FaseCargada);
   if (!Heroe) return;
   // A level starts with no key held: a key taken and not used belonged to the level left.
   Heroe->TieneLlave = false;

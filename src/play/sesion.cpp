@@ -1,5 +1,6 @@
 #include "play/sesion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,6 +19,7 @@
 #include "nivel/controles.h"
 #include "nivel/mundos.h"
 #include "nivel/nodosmapa.h"
+#include "nivel/plusmarcas.h"
 #include "nivel/rejilla.h"
 #include "nivel/telon.h"
 #include "play/fase.h"
@@ -45,6 +47,14 @@ void CambiarPausa(bool conSonido = true) {
     if (Sonido) Sonido->PausarMusica();
   }
   if (conSonido) Efecto(kEfectoPausa);
+}
+
+int FresasEnRejilla() {
+  int fresas = 0;
+  for (int s = 1; s <= NumPantallas; ++s)
+    for (int c = 1; c <= 16; ++c)
+      for (int r = 1; r <= 12; ++r) fresas += Rejilla[s].CapaObjetos[c][r] == kObjetoFresa;
+  return fresas;
 }
 
 // The friend she rescues waits at the open door, hidden until she has gone in.
@@ -86,6 +96,7 @@ void AtenderAvisos() {
   avisos.Orden.clear();
   if (avisos.Muerta) {
     avisos.Muerta = false;
+    ContarMuerteVisita();
     Destino = Heroe->Vidas == 0 ? kDestinoGameOver : kDestinoReintentar;
     CerrarTelon(true);
   }
@@ -93,6 +104,7 @@ void AtenderAvisos() {
     avisos.PuertaCruzada = false;
     if (FaseCargada >= FasesSuperadas) FasesSuperadas = FaseCargada;
     GuardarProgreso();
+    GanarVisita(FresasEnRejilla());
     Destino = kDestinoMapaDesdeFase;
     FaseGanada = true;
     CerrarTelon(true);
@@ -102,6 +114,7 @@ void AtenderAvisos() {
     if (FaseCargada >= FasesSuperadas) FasesSuperadas = FaseCargada;
     GuardarProgreso();
     MarcarSuperado(FaseCargada);
+    GanarVisita(FresasEnRejilla());
     Destino = kDestinoFinal;
     CerrarTelon(true);
   }
@@ -149,7 +162,11 @@ void ActualizarJuego() {
     CambiarPausa();
   if (EnPausa) return;
 
+  // The clock stops once she is at the door; the frames of the door sequence do not count.
+  const bool contando = Heroe->Estado != HeroeEnPuerta;
+  const int fresasAntes = Heroe->FresasNivel;
   Heroe->ActualizarFrame();
+  if (contando) ContarFrameVisita(std::max(Heroe->FresasNivel - fresasAntes, 0));
   AtenderAvisos();
 
   if (Teclado->Escape && Heroe->Estado != HeroeMuriendo && Heroe->Estado != HeroeEnPuerta) {

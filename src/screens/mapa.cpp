@@ -1,5 +1,6 @@
 #include "screens/mapa.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actors/heroe.h"
@@ -17,6 +18,7 @@
 #include "nivel/configuracion.h"
 #include "nivel/controles.h"
 #include "nivel/nodosmapa.h"
+#include "nivel/rotulos.h"
 #include "nivel/telon.h"
 #include "play/sesion.h"
 #include "screens/botones.h"
@@ -110,6 +112,15 @@ void DibujarBotonVolver() {
   SpriteBotones->EscalaX = SpriteBotones->EscalaY = ZoomIzquierdo;
   SpriteBotones->Dibujar();
 }
+
+// The records of the level under her, beside her on the side with more room, above the buttons.
+void DibujarPlusmarcaNodo() {
+  const TNodoMapa& n = NodosMapa[FaseActual];
+  const int ancho = AnchoPanelPlusmarca(), alto = AltoPanelPlusmarca();
+  const int x = n.X < 320 ? n.X + 24 : n.X - 24 - ancho;
+  const int y = std::clamp(n.Y - alto / 2, 4, 400 - 2 * alto);
+  DibujarPanelPlusmarca(x, y, FaseActual, FaseActual == kNumNodos);
+}
 }  // namespace
 
 bool FaseElegible(int fase) {
@@ -156,6 +167,7 @@ void CargarMapa() {
   CargarImagen(*archivo, "botones_on.png", SpriteBotones, true, 88, 73);
   SpriteBotones->AgregarTextura(176, 0, 128, 128, 0, 0, 88, 73);  // back
   SpriteBotones->LiberarImagen();
+  CargarRotulos(*archivo);
 }
 
 void CargarSonidosMapa() {
@@ -171,6 +183,7 @@ void LiberarMapa() {
   Liberar(Cursor);
   Liberar(SpritePlay);
   Liberar(SpriteBotones);
+  LiberarRotulos();
 }
 
 void AvanzarNodo() {
@@ -247,6 +260,7 @@ void DibujarMapa() {
     }
   }
   if (HeroeMapa) HeroeMapa->Dibujar();
+  if (!Caminando) DibujarPlusmarcaNodo();
   DibujarBotonJugar();
   DibujarBotonVolver();
   DibujarCursor();

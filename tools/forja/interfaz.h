@@ -26,6 +26,9 @@ void ForjarMapa(TForja& forja);
 void ForjarJuego(TForja& forja);    // pause, digits, symbols, help bubble, star
 void ForjarEscenas(TForja& forja);  // the villain's idea, the ending banners, game over
 void ForjarLanzador(TForja& forja);
+void ForjarPlusmarcas(TForja& forja);
+void ForjarAjustesImagen(TForja& forja);  // the options screen's picture settings  // records
+                                          // letters and panel (map and play)
 // The desktop icon, iconos/tobolino_N.png for each size and iconos/tobolino.svg.
 inline constexpr int kLadosIcono[] = {32, 48, 64, 128, 256};
 void ForjarIconos(TForja& forja);

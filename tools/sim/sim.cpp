@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
   int frame = 1;
   for (; frame <= guion->Frames && !Salir; ++frame) {
     AplicarEntrada(guion->Entrada(frame));
-    FrameSimulado();
+    if (guion->Pantalla == 50)
+      FrameSimulado();
+    else
+      FrameSimuladoAPantalla(guion->Pantalla);
     log << "frame=" << frame << ' ' << LineaEstado() << '\n';
     for (const TCaptura& c : guion->Capturas) {
       if (c.Frame != frame) continue;
