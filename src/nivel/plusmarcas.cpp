@@ -176,12 +176,16 @@ std::optional<TPlusmarcas> LeerTextoPlusmarcas(const std::string& texto) {
 }
 
 void LeerPlusmarcas() {
+  Plusmarcas = {};
+  // No settings folder (an installed game with no home): records live for this run only.
+  if (CarpetaAjustes().empty()) return;
   BorrarTemporal(RutaFichero());
   const auto texto = LeerFicheroEntero(RutaFichero());
   Plusmarcas = texto ? LeerTextoPlusmarcas(*texto).value_or(TPlusmarcas{}) : TPlusmarcas{};
 }
 
 bool GuardarPlusmarcas() {
+  if (CarpetaAjustes().empty()) return false;
   std::error_code ec;
   std::filesystem::create_directories(CarpetaAjustes(), ec);
   return EscribirFicheroAtomico(RutaFichero(), TextoPlusmarcas(Plusmarcas));
