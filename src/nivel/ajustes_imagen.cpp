@@ -1,8 +1,5 @@
 #include "nivel/ajustes_imagen.h"
 
-#include <filesystem>
-
-#include "engine/ficheros.h"
 #include "nivel/configuracion.h"
 #include "nivel/perfil.h"
 
@@ -10,7 +7,6 @@ TAjustesImagen AjustesImagen;
 
 namespace {
 constexpr const char* kSeccion = "IMAGEN";
-constexpr const char* kFichero = "tobolino.ini";
 
 bool Bandera(const std::string& texto, const char* clave, bool porDefecto) {
   const auto valor = LeerValorPerfil(texto, kSeccion, clave);
@@ -36,14 +32,9 @@ std::string EscribirAjustesImagen(const std::string& texto, const TAjustesImagen
 }
 
 void LeerAjustesImagen() {
-  AjustesImagen = AjustesImagenDe(LeerFicheroEntero(CarpetaAjustes() + kFichero).value_or(""));
+  AjustesImagen = AjustesImagenDe(LeerTextoAjustes());
 }
 
 void GuardarAjustesImagen() {
-  const std::string ruta = CarpetaAjustes() + kFichero;
-  std::error_code ec;
-  std::filesystem::create_directories(CarpetaAjustes(), ec);
-  // A failed write is not reported, as with the other settings.
-  EscribirFicheroAtomico(
-      ruta, EscribirAjustesImagen(LeerFicheroEntero(ruta).value_or(""), AjustesImagen));
+  EscribirTextoAjustes(EscribirAjustesImagen(LeerTextoAjustes(), AjustesImagen));
 }
